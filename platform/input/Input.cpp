@@ -13,6 +13,9 @@ struct State {
     std::array<bool, static_cast<size_t>(Key::Count)> down{};
     std::array<bool, static_cast<size_t>(Key::Count)> up{};
     bool focusLost = false;
+    // Fingers lifted in the frame they went down: seen as Began this frame, Ended the next, so a
+    // quick tap is never lost.
+    std::vector<std::pair<int, Vector2>> pendingUps;
 };
 
 thread_local State t_state;
@@ -41,6 +44,9 @@ void InputFeed::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    auto ups = std::move(t_state.pendingUps);
+    t_state.pendingUps.clear();
+    for (auto& [finger, position] : ups) InputFeed::TouchUp(finger, position);
     t_state.down.fill(false);
     t_state.up.fill(false);
 }
@@ -64,6 +70,10 @@ void InputFeed::TouchMove(int fingerId, Vector2 position) {
 void InputFeed::TouchUp(int fingerId, Vector2 position) {
     Touch* t = FindLive(fingerId);
     if (!t) return;
+    if (t->phase == TouchPhase::Began) {
+        t_state.pendingUps.emplace_back(fingerId, position);
+        return;
+    }
     t->deltaPosition += position - t->position;
     t->position = position;
     t->phase = TouchPhase::Ended;
