@@ -1,0 +1,65 @@
+// The device's key-value settings (options, progress, purchases) kept in one SQLite file. The game
+// reads and writes it through the typed Get/Set calls below, often every frame.
+//
+// Each key holds one entry of one type: a 32-bit integer, a 32-bit float or a string. A Get of the
+// wrong type returns the default and leaves the entry alone; a Set replaces the entry and its type.
+// Every Set is committed before it returns (WAL, synchronous=NORMAL), so it survives the process
+// being killed right after; Flush() also checkpoints the log into the database file, which makes the
+// state safe against power loss too. Nothing is cached here: the database is the state.
+//
+// Not thread-safe: one store per game thread, used only from that thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vf {
+
+class SettingsStore {
+public:
+    // Opens or creates the store at path, creating parent directories. A file that is not a
+    // database, fails PRAGMA quick_check, or cannot be opened or read is moved aside to
+    // "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal/-shm files) and a fresh store is created,
+    // with one warning in the log. When no file store can be had at all (read-only directory, the
+    // database locked by another process) the store lives in memory and an error is logged.
+    static SettingsStore Open(const std::string& path);
+    static SettingsStore OpenInMemory();
+
+    SettingsStore(SettingsStore&&) noexcept;
+    SettingsStore& operator=(SettingsStore&&) noexcept;
+    ~SettingsStore();
+
+    bool HasKey(const std::string& key);
+
+    int GetInt(const std::string& key);
+    int GetInt(const std::string& key, int defaultValue);
+    void SetInt(const std::string& key, int value);
+
+    float GetFloat(const std::string& key);
+    float GetFloat(const std::string& key, float defaultValue);
+    // NaN cannot be stored: it is logged and the entry is left as it was.
+    void SetFloat(const std::string& key, float value);
+
+    std::string GetString(const std::string& key);
+    std::string GetString(const std::string& key, const std::string& defaultValue);
+    void SetString(const std::string& key, const std::string& value);
+
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Checkpoints the write-ahead log into the database file and syncs it.
+    void Flush();
+
+    // False when the store fell back to memory (or was opened there): nothing outlives the process.
+    bool IsPersistent() const;
+    // The database file, empty for an in-memory store.
+    const std::string& Path() const;
+
+private:
+    struct Impl;
+    explicit SettingsStore(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vf
