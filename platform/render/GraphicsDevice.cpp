@@ -1,0 +1,327 @@
+#include "platform/render/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Tessellator.h"
+#include "platform/render/TextCache.h"
+
+namespace vf {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+} // namespace
+
+struct GraphicsDevice::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; // the offscreen target
+    bool videoStarted = false;
+    bool ttfStarted = false;
+    bool inFrame = false;
+    bool meshErrorLogged = false;
+    Letterbox box;
+    int windowWidth = kDesignWidth, windowHeight = kDesignHeight;
+    std::unique_ptr<vf::TextCache> text;
+    std::vector<SDL_Vertex> vertices;
+
+    ~Impl() {
+        text.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (ttfStarted) TTF_Quit();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Fonts and PNG support, shared by both kinds of device.
+    bool StartLibraries() {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("Graphics: SDL_ttf cannot start: ") + TTF_GetError());
+            return false;
+        }
+        ttfStarted = true;
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+            Log::Warning(std::string("Graphics: PNG support cannot start: ") + IMG_GetError());
+        text = std::make_unique<vf::TextCache>(renderer);
+        RefreshSize();
+        return true;
+    }
+
+    void RefreshSize() {
+        int w = kDesignWidth, h = kDesignHeight;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+        if (window) {
+            SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        } else {
+            windowWidth = w;
+            windowHeight = h;
+        }
+        if (w != box.outputWidth || h != box.outputHeight) box = Letterbox::Fit(w, h);
+    }
+
+    SDL_Rect ViewportRect() const { return {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight}; }
+
+    Vector2 WindowToOutput() const {
+        if (windowWidth <= 0 || windowHeight <= 0) return {1, 1};
+        return {static_cast<float>(box.outputWidth) / static_cast<float>(windowWidth),
+                static_cast<float>(box.outputHeight) / static_cast<float>(windowHeight)};
+    }
+
+    void Blit(const TextTexture& t, int x, int y, Color color) {
+        SDL_Color c = ToSdl(color);
+        if (c.a == 0) return;
+        SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t.texture, c.a);
+        SDL_Rect dst{x, y, t.width, t.height};
+        SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
+    }
+
+    int PixelSize(float logical) const {
+        float px = logical * box.scale;
+        if (!(px >= 1.0f)) return 0;
+        return static_cast<int>(std::lround(std::min(px, 2048.0f)));
+    }
+    int WrapWidth(float logical) const {
+        return logical > 0 && std::isfinite(logical) ? std::max(1, static_cast<int>(std::lround(logical * box.scale)))
+                                                     : 0;
+    }
+};
+
+GraphicsDevice::GraphicsDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GraphicsDevice::~GraphicsDevice() = default;
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const std::string& title, int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Graphics: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->videoStarted = true;
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                                    std::max(height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        Log::Error(std::string("Graphics: cannot create the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) {
+        Log::Warning(std::string("Graphics: no accelerated renderer (") + SDL_GetError() + "), using software");
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) {
+        Log::Error(std::string("Graphics: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) Log::Info(std::string("Graphics: renderer ") + info.name);
+    if (!impl->StartLibraries()) return nullptr;
+    return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
+}
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen() {
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->surface) {
+        Log::Error(std::string("Graphics: cannot create the offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        Log::Error(std::string("Graphics: cannot create the offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!impl->StartLibraries()) return nullptr;
+    return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
+}
+
+void GraphicsDevice::BeginFrame(Color clear) {
+    Impl& d = *impl_;
+    d.RefreshSize();
+    d.text->Trim();
+    Tessellator::SetPixelDensity(d.box.scale);
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(d.renderer, c.r, c.g, c.b, c.a);
+    SDL_Rect viewport = d.ViewportRect();
+    SDL_RenderFillRect(d.renderer, &viewport);
+    ClearClipRect();
+    d.inFrame = true;
+}
+
+void GraphicsDevice::EndFrame() {
+    Impl& d = *impl_;
+    if (d.window) SDL_RenderPresent(d.renderer);
+    else SDL_RenderFlush(d.renderer);
+    d.inFrame = false;
+}
+
+void GraphicsDevice::DrawMesh(const Mesh2D& mesh) {
+    Impl& d = *impl_;
+    if (mesh.indices.empty() || mesh.vertices.empty()) return;
+    d.vertices.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex2D& v = mesh.vertices[i];
+        Vector2 p = d.box.ToOutput({v.x, v.y});
+        d.vertices[i] = SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {0, 0}};
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(d.renderer, nullptr, d.vertices.data(), static_cast<int>(d.vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0 &&
+        !d.meshErrorLogged) {
+        d.meshErrorLogged = true;
+        Log::Warning(std::string("Graphics: a mesh was not drawn: ") + SDL_GetError());
+    }
+}
+
+void GraphicsDevice::SetClipRect(const Rect& logical) {
+    Impl& d = *impl_;
+    Vector2 a = d.box.ToOutput({logical.x, logical.y}), b = d.box.ToOutput({logical.Right(), logical.Bottom()});
+    Rect output{std::round(a.x), std::round(a.y), std::round(b.x) - std::round(a.x), std::round(b.y) - std::round(a.y)};
+    Rect clipped = Rect::Intersect(output, d.box.Viewport());
+    if (!(clipped.width > 0 && clipped.height > 0)) clipped = {0, 0, 0, 0};
+    SDL_Rect r{static_cast<int>(clipped.x), static_cast<int>(clipped.y), static_cast<int>(clipped.width),
+               static_cast<int>(clipped.height)};
+    SDL_RenderSetClipRect(d.renderer, &r);
+}
+
+void GraphicsDevice::ClearClipRect() {
+    SDL_Rect viewport = impl_->ViewportRect();
+    SDL_RenderSetClipRect(impl_->renderer, &viewport);
+}
+
+void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, const TextStyle& style) {
+    Impl& d = *impl_;
+    int px = d.PixelSize(style.size);
+    if (px == 0 || utf8.empty()) return;
+    int wrap = d.WrapWidth(style.maxWidth);
+    const TextTexture* body = d.text->Get(utf8, px, style.bold, wrap, 0, style.align);
+    if (!body) return;
+    int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * d.box.scale))) : 0;
+    const TextTexture* ring = outline > 0 ? d.text->Get(utf8, px, style.bold, wrap, outline, style.align) : nullptr;
+
+    Vector2 anchor = d.box.ToOutput(logicalPos);
+    float w = static_cast<float>(body->width), h = static_cast<float>(body->height);
+    float x = anchor.x - (style.align == TextAlign::Center ? 0.5f * w : style.align == TextAlign::Right ? w : 0);
+    float y = anchor.y - (style.valign == TextVAlign::Middle ? 0.5f * h : style.valign == TextVAlign::Bottom ? h : 0);
+    // Whole output pixels: glyphs are drawn texel for pixel.
+    int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+
+    if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
+        int sx = static_cast<int>(std::lround(style.shadowOffset.x * d.box.scale));
+        int sy = static_cast<int>(std::lround(style.shadowOffset.y * d.box.scale));
+        if (ring) d.Blit(*ring, ix - outline + sx, iy - outline + sy, style.shadowColor);
+        else d.Blit(*body, ix + sx, iy + sy, style.shadowColor);
+    }
+    if (ring) d.Blit(*ring, ix - outline, iy - outline, style.outlineColor);
+    d.Blit(*body, ix, iy, style.color);
+}
+
+void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, float sizeLogicalPx, Color color,
+                              TextAlign h, TextVAlign v, bool bold, float maxWidth) {
+    TextStyle style;
+    style.size = sizeLogicalPx;
+    style.color = color;
+    style.align = h;
+    style.valign = v;
+    style.bold = bold;
+    style.maxWidth = maxWidth;
+    DrawText(utf8, logicalPos, style);
+}
+
+Vector2 GraphicsDevice::MeasureText(const std::string& utf8, float sizeLogicalPx, bool bold, float maxWidth) {
+    Impl& d = *impl_;
+    int px = d.PixelSize(sizeLogicalPx);
+    if (px == 0) return {};
+    if (utf8.empty()) return {0, static_cast<float>(d.text->LineHeight(px, bold)) / d.box.scale};
+    const TextTexture* t = d.text->Get(utf8, px, bold, d.WrapWidth(maxWidth), 0, TextAlign::Left);
+    if (!t) return {};
+    return {static_cast<float>(t->width) / d.box.scale, static_cast<float>(t->height) / d.box.scale};
+}
+
+const TextCacheStats& GraphicsDevice::TextStats() const { return impl_->text->Stats(); }
+
+void GraphicsDevice::SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes) {
+    impl_->text->SetLimits(maxEntries, maxBytes);
+}
+
+std::optional<CapturedFrame> GraphicsDevice::CaptureFrame() {
+    Impl& d = *impl_;
+    if (d.window && !d.inFrame) {
+        Log::Warning("Graphics: a frame can only be captured between BeginFrame and EndFrame");
+        return std::nullopt;
+    }
+    CapturedFrame frame;
+    if (SDL_GetRendererOutputSize(d.renderer, &frame.width, &frame.height) != 0 || frame.width <= 0 ||
+        frame.height <= 0) {
+        Log::Warning(std::string("Graphics: nothing to capture: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    frame.rgba.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4);
+    // Reading covers the whole output, bars included, whatever the clip.
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    int rc = SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), frame.width * 4);
+    ClearClipRect();
+    if (rc != 0) {
+        Log::Warning(std::string("Graphics: cannot read the frame back: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+    return frame;
+}
+
+bool GraphicsDevice::SavePng(const std::string& path) {
+    std::optional<CapturedFrame> frame = CaptureFrame();
+    if (!frame) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
+                                                              frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("Graphics: cannot save " + path + ": " + IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+void GraphicsDevice::SetFullscreen(bool fullscreen) {
+    Impl& d = *impl_;
+    if (!d.window) return;
+    if (SDL_SetWindowFullscreen(d.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Graphics: cannot change fullscreen: ") + SDL_GetError());
+    d.RefreshSize();
+}
+
+void GraphicsDevice::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+bool GraphicsDevice::IsFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GraphicsDevice::OnWindowResized() { impl_->RefreshSize(); }
+
+Vector2 GraphicsDevice::WindowToLogical(Vector2 windowPos) const {
+    Vector2 k = impl_->WindowToOutput();
+    return impl_->box.ToLogical({windowPos.x * k.x, windowPos.y * k.y});
+}
+
+Vector2 GraphicsDevice::LogicalToWindow(Vector2 logicalPos) const {
+    Vector2 k = impl_->WindowToOutput();
+    Vector2 output = impl_->box.ToOutput(logicalPos);
+    return {output.x / k.x, output.y / k.y};
+}
+
+const Letterbox& GraphicsDevice::Viewport() const { return impl_->box; }
+
+bool GraphicsDevice::IsOffscreen() const { return impl_->window == nullptr; }
+
+void* GraphicsDevice::NativeWindow() const { return impl_->window; }
+
+} // namespace vf
