@@ -126,3 +126,6 @@ private:
 };
 
 } // namespace vf
+
+// Components are used together with objects everywhere; the pair is always available together.
+#include "platform/core/Component.h"

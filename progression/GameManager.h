@@ -1,0 +1,48 @@
+// The play session: the choices the next match or tournament starts with (mode, both fighters'
+// looks, arena, computer level, two-player Survival), the coin amounts paid for wins, and the game
+// time played in this run. Filled in by the menus, read by the fight; nothing here is saved.
+#pragma once
+
+#include "progression/CharacterPicker.h"
+#include "progression/GameMode.h"
+#include "progression/Singleton.h"
+
+namespace vf {
+
+class GameManager final : public Singleton<GameManager> {
+public:
+    vf::GameMode GameMode = vf::GameMode::Single;
+    CharacterPicker character1Picker;
+    CharacterPicker character2Picker;
+    int MapUIIndex = 21;
+    int AiLevel = 0;
+    int WinMatchCoin = 100;
+    int LoadingCount = 0;
+    int priceFlyCoin = 10;
+    int tournamentFlycoinPrice = 50;
+    int WinSurvivalCoinPerKill = 10;
+    static inline thread_local float InGameTime = 0;
+    static inline thread_local bool isRateShowed = false;
+    bool TwoPlayerSurvival = false;
+    bool RandomSameWeapon = false;
+
+    bool Survival() const { return GameMode == vf::GameMode::Survival; }
+    // Writing Survival changes nothing: the mode alone decides it.
+    void SetSurvival(bool) {}
+    // One person plays (the second fighter is the computer's): Single, Tournament, and Survival
+    // without a second player.
+    bool OnePlayer() const {
+        switch (GameMode) {
+        case vf::GameMode::Single:
+        case vf::GameMode::Tournament: return true;
+        case vf::GameMode::Survival: return !TwoPlayerSurvival;
+        case vf::GameMode::Versus: return false;
+        }
+        return true;
+    }
+    static bool HasInternet();
+
+    void Update() override;
+};
+
+} // namespace vf

@@ -1,0 +1,24 @@
+// The names of the keys of the saved settings. Each value equals its name, except
+// RateButtonClickKey.
+#pragma once
+
+namespace vf::PrefKey {
+
+inline constexpr const char* SOUND = "SOUND";
+inline constexpr const char* JOY_STICK_LEFT = "JOY_STICK_LEFT";
+inline constexpr const char* SHOW_HELATH_BAR = "SHOW_HELATH_BAR";
+inline constexpr const char* OUTLINE = "OUTLINE";
+inline constexpr const char* COIN = "COIN";
+inline constexpr const char* TOURNAMENT_STATE = "TOURNAMENT_STATE";
+inline constexpr const char* TOURNAMENT_CHARACTER_LIST = "TOURNAMENT_CHARACTER_LIST";
+inline constexpr const char* TOURNAMENT_MODE = "TOURNAMENT_MODE";
+inline constexpr const char* TournamentSecondChanged = "TournamentSecondChanged";
+inline constexpr const char* BEST_SURVIVAL_SCORE = "BEST_SURVIVAL_SCORE";
+inline constexpr const char* RateButtonClickKey = "RateButtonClicked";
+inline constexpr const char* PlayGameCountPerDay = "PlayGameCountPerDay";
+inline constexpr const char* PlayGameCount = "PlayGameCount";
+inline constexpr const char* DayID = "DayID";
+inline constexpr const char* PlayDayCount = "PlayDayCount";
+inline constexpr const char* HighScore = "HighScore";
+
+} // namespace vf::PrefKey
