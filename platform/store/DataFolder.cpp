@@ -133,7 +133,8 @@ Result<std::vector<DataRecord>> DataFolder::ListRecords(const std::string& relat
     std::vector<std::string> names;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (it->path().extension() == ".json" && it->is_regular_file(typeEc)) names.push_back(it->path().filename().string());
+        if (it->path().extension() == ".json" && it->is_regular_file(typeEc))
+            names.push_back(it->path().filename().string());
     }
     if (ec) return Fail(folderName + ": cannot be listed (" + ec.message() + ")");
     // Sorted so that which of two clashing files gets blamed does not depend on the file system.

@@ -196,7 +196,8 @@ JsonReader JsonReader::Index(size_t i) {
         return JsonReader(NullJson(), file_, path, error_);
     }
     if (i >= value_->size()) {
-        Reject("", "element " + std::to_string(i) + " is missing (the array has " + std::to_string(value_->size()) + ")");
+        Reject("",
+               "element " + std::to_string(i) + " is missing (the array has " + std::to_string(value_->size()) + ")");
         return JsonReader(NullJson(), file_, path, error_);
     }
     return JsonReader((*value_)[i], file_, path, error_);

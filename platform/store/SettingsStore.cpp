@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,15 +22,16 @@ namespace {
 // Marks our files ("VXFS"), so a database some other program left at our path is not taken over.
 constexpr const char* kApplicationId = "1448625747";
 
-// Long enough to wait out another instance's write, short enough not to stall start-up.
+// How long an opening store waits for a file someone else holds before it gives up on the file.
 constexpr int kBusyTimeoutMs = 1000;
 
 // The value column has no declared type, so SQLite keeps each value's storage class as bound:
-// the storage class is the entry's type.
+// the storage class is the entry's type. The check is spelled without IN, which would build a
+// temporary table on every write.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " value CHECK (typeof(value) IN ('integer', 'real', 'text'))"
+    " value CHECK (typeof(value) = 'integer' OR typeof(value) = 'real' OR typeof(value) = 'text')"
     ") WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
@@ -76,7 +76,7 @@ std::string FreeCorruptName(const std::string& path) {
 const char* FaultOutsideTheFile(int code) {
     switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "is locked by another process";
+    case SQLITE_LOCKED: return "is locked (in use by another store or game instance)";
     case SQLITE_FULL: return "cannot be written, the disk is full";
     case SQLITE_NOMEM: return "cannot be opened, out of memory";
     default: return nullptr;
@@ -102,7 +102,9 @@ struct SettingsStore::Impl {
         sqlite3_close_v2(db);
     }
 
-    OpenError Fail(int code) const { return {code ? code : SQLITE_ERROR, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+    OpenError Fail(int code) const {
+        return {code ? code : SQLITE_ERROR, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    }
 
     // First column of the first row of a statement such as a PRAGMA.
     OpenError QueryText(const char* sql, std::string& out) const {
@@ -160,8 +162,12 @@ struct SettingsStore::Impl {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (!inMemory) {
             std::string value;
+            // Held for the store's lifetime: reads then skip a file lock each (about 5x cheaper), and
+            // the log index lives on the heap instead of a -shm file. A second instance is refused.
+            if (OpenError e = QueryText("PRAGMA locking_mode=EXCLUSIVE", value); e.Failed()) return e;
             if (OpenError e = QueryText("PRAGMA journal_mode=WAL", value); e.Failed()) return e;
-            if (value != "wal") return {SQLITE_CANTOPEN, "write-ahead logging unavailable (journal mode " + value + ")"};
+            if (value != "wal")
+                return {SQLITE_CANTOPEN, "write-ahead logging unavailable (journal mode " + value + ")"};
             if (OpenError e = QueryText("PRAGMA synchronous=NORMAL", value); e.Failed()) return e;
             if (OpenError e = QueryText("PRAGMA application_id", value); e.Failed()) return e;
             if (value != kApplicationId) {
@@ -250,8 +256,10 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     // SQLite takes a zero-length file for an empty database; for us it is a store whose contents
     // were lost, which the player should hear about like any other damage.
     OpenError error;
-    if (IsEmptyFile(path)) error = {SQLITE_NOTADB, "the file is empty"};
-    else if (existed) error = Impl::Validate(path);
+    if (IsEmptyFile(path))
+        error = {SQLITE_NOTADB, "the file is empty"};
+    else if (existed)
+        error = Impl::Validate(path);
     if (!error.Failed()) error = impl->Connect(path, false);
     if (!error.Failed()) return SettingsStore(std::move(impl));
     impl.reset();
@@ -276,14 +284,16 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     for (const auto& [suffix, hadIt] : companions) {
         std::string companion = path + suffix;
         // Companions our own probe created hold nothing of the damaged store.
-        if (hadIt) std::rename(companion.c_str(), (aside + suffix).c_str());
-        else std::remove(companion.c_str());
+        if (hadIt)
+            std::rename(companion.c_str(), (aside + suffix).c_str());
+        else
+            std::remove(companion.c_str());
     }
 
     impl = std::make_unique<Impl>();
     if (OpenError fresh = impl->Connect(path, false); fresh.Failed()) {
-        Log::Error("Settings database " + path + " could not be used (" + error.message + ") and was moved to " + aside +
-                   "; a fresh one cannot be created (" + fresh.message + ")" + inMemory +
+        Log::Error("Settings database " + path + " could not be used (" + error.message + ") and was moved to " +
+                   aside + "; a fresh one cannot be created (" + fresh.message + ")" + inMemory +
                    "; the game starts from default settings");
         return OpenInMemory();
     }

@@ -7,6 +7,10 @@
 // being killed right after; Flush() also checkpoints the log into the database file, which makes the
 // state safe against power loss too. Nothing is cached here: the database is the state.
 //
+// An open store holds its file exclusively (that keeps reads cheap): a second store on the same
+// file, in this process or another, waits a second and then falls back to memory with an error.
+// Release the old store before opening its file again.
+//
 // Not thread-safe: one store per game thread, used only from that thread.
 #pragma once
 
@@ -21,10 +25,11 @@ public:
     // database, fails PRAGMA quick_check, or cannot be opened or read is moved aside to
     // "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal/-shm files) and a fresh store is created,
     // with one warning in the log. When no file store can be had at all (read-only directory, the
-    // database locked by another process) the store lives in memory and an error is logged.
+    // database held by another store) the store lives in memory and an error is logged.
     static SettingsStore Open(const std::string& path);
     static SettingsStore OpenInMemory();
 
+    // A moved-from store must not be used again.
     SettingsStore(SettingsStore&&) noexcept;
     SettingsStore& operator=(SettingsStore&&) noexcept;
     ~SettingsStore();

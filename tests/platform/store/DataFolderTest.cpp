@@ -71,20 +71,28 @@ TEST_F(DataFolderTest, BadRecordFoldersAreErrorsNamingTheFileAndField) {
         std::string error;
     };
     const Case cases[] = {
-        {"missing order", {{"a.json", R"({"order": 0})"}, {"b.json", R"({"price": 3})"}},
+        {"missing order",
+         {{"a.json", R"({"order": 0})"}, {"b.json", R"({"price": 3})"}},
          "data/Weapons/b.json: order: missing (expected an integer)"},
-        {"order not an integer", {{"a.json", R"({"order": "1"})"}},
+        {"order not an integer",
+         {{"a.json", R"({"order": "1"})"}},
          R"(data/Weapons/a.json: order: expected an integer, got "1")"},
-        {"fractional order", {{"a.json", R"({"order": 1.5})"}}, "data/Weapons/a.json: order: expected an integer, got 1.5"},
+        {"fractional order",
+         {{"a.json", R"({"order": 1.5})"}},
+         "data/Weapons/a.json: order: expected an integer, got 1.5"},
         {"duplicate order",
          {{"spear.json", R"({"order": 1})"}, {"axe.json", R"({"order": 1})"}, {"bow.json", R"({"order": 0})"}},
          "data/Weapons/spear.json: order: 1 is also used by data/Weapons/axe.json; every record in data/Weapons needs "
          "its own order"},
-        {"not an object", {{"a.json", R"([{"order": 0}])"}}, R"(data/Weapons/a.json: expected an object, got [{"order":0}])"},
-        {"bad JSON", {{"a.json", R"({"order": 0})"}, {"b.json", "{\n  \"order\": 1,\n  \"name\": oops\n}"}},
+        {"not an object",
+         {{"a.json", R"([{"order": 0}])"}},
+         R"(data/Weapons/a.json: expected an object, got [{"order":0}])"},
+        {"bad JSON",
+         {{"a.json", R"({"order": 0})"}, {"b.json", "{\n  \"order\": 1,\n  \"name\": oops\n}"}},
          "data/Weapons/b.json: parse error at line 3, column 11: syntax error while parsing value - invalid literal; "
          "last read: '\"name\": o'"},
-        {"empty file", {{"a.json", ""}},
+        {"empty file",
+         {{"a.json", ""}},
          "data/Weapons/a.json: parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
          "input; expected '[', '{', or a literal"},
     };
@@ -158,7 +166,8 @@ TEST(DataFolderRoot, LocatedFromTheVariableTheExecutableOrTheSourceTree) {
     EXPECT_EQ(DataFolder::LocateRoot("", tmp / "install/bin"), tmp / "install/bin/data")
         << "an empty variable counts as unset; next to the executable comes first";
     EXPECT_EQ(DataFolder::LocateRoot(nullptr, tmp / "build/bin"), tmp / "build/data");
-    EXPECT_EQ(DataFolder::LocateRoot(nullptr, tmp / "bare/bin"), fs::path(VEXFOLD_SOURCE_DATA_DIR).lexically_normal().string());
+    EXPECT_EQ(DataFolder::LocateRoot(nullptr, tmp / "bare/bin"),
+              fs::path(VEXFOLD_SOURCE_DATA_DIR).lexically_normal().string());
     EXPECT_EQ(DataFolder::LocateRoot(nullptr, ""), fs::path(VEXFOLD_SOURCE_DATA_DIR).lexically_normal().string());
 
     LogCapture log;

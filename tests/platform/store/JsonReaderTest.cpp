@@ -71,7 +71,9 @@ TEST(JsonReader, ErrorsNameTheFileTheFieldAndWhatWasFound) {
     const Case cases[] = {
         {"enum", R"({"lockType": "Gold"})", lock, R"(lockType: expected "Coin" or "Video", got "Gold")"},
         {"enum of three", R"({"hand": 1})",
-         [](JsonReader& r) { r.Enum<int>("hand", {{"Left", 0}, {"Right", 1}, {"Both", 2}}); },
+         [](JsonReader& r) {
+             r.Enum<int>("hand", {{"Left", 0}, {"Right", 1}, {"Both", 2}});
+         },
          R"(hand: expected "Left", "Right" or "Both", got 1)"},
         {"missing", R"({})", [](JsonReader& r) { r.Int("price"); }, "price: missing (expected an integer)"},
         {"null required", R"({"price": null})", [](JsonReader& r) { r.Int("price"); },
@@ -99,8 +101,7 @@ TEST(JsonReader, ErrorsNameTheFileTheFieldAndWhatWasFound) {
          R"(offset: expected [x, y] with two numbers, got ["1","2"])"},
         {"long value shortened", R"({"long": ")" + std::string(100, 'a') + R"("})",
          [](JsonReader& r) { r.Int("long"); }, "long: expected an integer, got \"" + std::string(59, 'a') + "..."},
-        {"field of a non-object", R"([1, 2])", [](JsonReader& r) { r.Int("price"); },
-         "expected an object, got [1,2]"},
+        {"field of a non-object", R"([1, 2])", [](JsonReader& r) { r.Int("price"); }, "expected an object, got [1,2]"},
         {"loader's own check", R"({"price": -5})", [](JsonReader& r) { r.Reject("price", "must not be negative"); },
          "price: must not be negative"},
     };

@@ -48,7 +48,9 @@ int CountLevel(const LogCapture& log, LogLevel level) {
 // The typed rules hold the same way in memory and on disk.
 class SettingsStoreTypes : public ::testing::TestWithParam<bool> {
 protected:
-    SettingsStore MakeStore() { return GetParam() ? SettingsStore::Open(dir_ / "settings.db") : SettingsStore::OpenInMemory(); }
+    SettingsStore MakeStore() {
+        return GetParam() ? SettingsStore::Open(dir_ / "settings.db") : SettingsStore::OpenInMemory();
+    }
     TempDirectory dir_;
 };
 
@@ -78,7 +80,8 @@ TEST_P(SettingsStoreTypes, ValuesComeBackExactly) {
         EXPECT_EQ(back, value);
         EXPECT_EQ(std::signbit(back), std::signbit(value));
     }
-    const std::string strings[] = {"", "plain", std::string("nul\0inside", 10), "ünïcödé 🎮 キー", std::string(5000, 'x')};
+    const std::string strings[] = {"", "plain", std::string("nul\0inside", 10), "ünïcödé 🎮 キー",
+                                   std::string(5000, 'x')};
     for (const std::string& value : strings) {
         store.SetString("s", value);
         EXPECT_EQ(store.GetString("s", "default"), value);
@@ -146,9 +149,18 @@ TEST_P(SettingsStoreTypes, NanIsRefusedWithAWarning) {
 
 TEST_P(SettingsStoreTypes, KeysAreStoredVerbatim) {
     // Each would break a store that pastes keys into SQL text, or one that trims or folds them.
-    const std::vector<std::string> keys = {
-        "it's", "\"double\"", "a'; DROP TABLE settings; --", "semi;colon", "100%_like", "Case", "case", " spaced ",
-        "", "ключ/🎮", std::string("nul\0key", 7), std::string("nul\0kez", 7)};
+    const std::vector<std::string> keys = {"it's",
+                                           "\"double\"",
+                                           "a'; DROP TABLE settings; --",
+                                           "semi;colon",
+                                           "100%_like",
+                                           "Case",
+                                           "case",
+                                           " spaced ",
+                                           "",
+                                           "ключ/🎮",
+                                           std::string("nul\0key", 7),
+                                           std::string("nul\0kez", 7)};
     SettingsStore store = MakeStore();
     for (size_t i = 0; i < keys.size(); ++i) store.SetString(keys[i], "value of " + keys[i]);
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -337,8 +349,9 @@ TEST(SettingsStoreRecovery, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_FALSE(store.HasKey("key1"));
         store.SetInt("fresh", 1);
-        store = SettingsStore::Open(path);
-        EXPECT_EQ(store.GetInt("fresh"), 1) << "the fresh store is a working file store";
+        store = SettingsStore::OpenInMemory(); // releases the file, which has one owner at a time
+        SettingsStore reopened = SettingsStore::Open(path);
+        EXPECT_EQ(reopened.GetInt("fresh"), 1) << "the fresh store is a working file store";
         EXPECT_EQ(log.Lines().size(), 1u) << "reopening the fresh store is silent";
     }
 }
@@ -391,6 +404,24 @@ TEST(SettingsStoreRecovery, NoFileStoreFallsBackToMemoryWithAnError) {
     store.Flush();
 }
 
+TEST(SettingsStoreRecovery, ASecondStoreOnTheSameFileGetsMemoryAndTheFirstKeepsWorking) {
+    TempDirectory dir;
+    std::string path = dir / "settings.db";
+    SettingsStore first = SettingsStore::Open(path);
+    first.SetInt("coins", 10);
+    {
+        LogCapture log;
+        SettingsStore second = SettingsStore::Open(path);
+        EXPECT_FALSE(second.IsPersistent());
+        EXPECT_EQ(CountLevel(log, LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("is locked (in use by another store or game instance)"));
+        EXPECT_FALSE(second.HasKey("coins"));
+    }
+    first.SetInt("coins", 11);
+    EXPECT_EQ(first.GetInt("coins"), 11);
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "settings.db.corrupt-").empty());
+}
+
 TEST(SettingsStoreRecovery, ADatabaseLockedByAnotherProcessIsLeftAlone) {
     TempDirectory dir;
     std::string path = dir / "settings.db";
@@ -408,7 +439,7 @@ TEST(SettingsStoreRecovery, ADatabaseLockedByAnotherProcessIsLeftAlone) {
         SettingsStore store = SettingsStore::Open(path);
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_EQ(CountLevel(log, LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains("locked"));
+        EXPECT_TRUE(log.Contains("is locked (in use by another store or game instance)"));
         EXPECT_TRUE(FilesStartingWith(dir.Path(), "settings.db.corrupt-").empty()) << "a healthy file is not moved";
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
