@@ -1,0 +1,34 @@
+// Renders one layer of a recipe (oscillators with unison, envelope, pitch sweep, vibrato, tremolo,
+// distortion, bit crush, formants, filter sweeps) into a float buffer. The Synth drives it for each
+// effect layer and for each note of the music.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/SoundRecipe.h"
+
+namespace vf {
+
+struct LayerPlay {
+    // Frequency of the played note; used by layers that follow the note.
+    float noteFrequency = 0.0f;
+    // How long the key is held; negative means the envelope's own attack + decay + hold.
+    float gate = -1.0f;
+    float level = 1.0f;
+    uint64_t seed = 1;
+};
+
+class LayerRenderer {
+public:
+    // Seconds from the layer's own start until it falls silent.
+    static float Length(const Layer& layer, const LayerPlay& play);
+
+    // Adds the layer into `out`, starting `offset` samples in plus the layer's own start offset;
+    // `out` grows as needed.
+    static void Render(const Layer& layer, const LayerPlay& play, float sampleRate, std::vector<float>& out,
+                       size_t offset = 0);
+};
+
+} // namespace vf

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Log.h"
+#include "tests/platform/audio/AudioTestSupport.h"
+
+namespace vf {
+namespace {
+
+using ::testing::HasSubstr;
+
+const char* kEffectNames[] = {"click", "coin", "pop", "hit1", "hit2", "hit3", "clash1", "clash2", "clash3",
+                              "jump", "shield", "thrust", "swing", "skill_ready", "ready", "fight", "win",
+                              "lose", "explosion", "shot", "laser", "boing", "thud", "whoosh"};
+
+// The shipped bank, synthesised once for all tests that only look at it.
+class ShippedBank : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bank_ = new SoundBank();
+        LogCapture log;
+        loadedCleanly_ = bank_->LoadFolder(std::string(VEXFOLD_SOURCE_DATA_DIR) + "/Audio");
+        for (const auto& [level, text] : log.Lines()) {
+            if (level != LogLevel::Info) problems_ += text + "\n";
+        }
+    }
+    static void TearDownTestSuite() {
+        delete bank_;
+        bank_ = nullptr;
+    }
+
+    static SoundBank* bank_;
+    static bool loadedCleanly_;
+    static std::string problems_;
+};
+
+SoundBank* ShippedBank::bank_ = nullptr;
+bool ShippedBank::loadedCleanly_ = false;
+std::string ShippedBank::problems_;
+
+TEST_F(ShippedBank, LoadsWithoutProblemsAndHasEverySoundTheGameAsksFor) {
+    EXPECT_TRUE(loadedCleanly_);
+    EXPECT_EQ(problems_, "");
+    for (const char* name : kEffectNames) EXPECT_TRUE(bank_->Contains(name)) << name;
+    EXPECT_TRUE(bank_->Contains("menu_music"));
+}
+
+TEST_F(ShippedBank, EveryEffectIsAudibleShortUnclippedAndStartsAndEndsAtRest) {
+    for (const char* name : kEffectNames) {
+        const AudioClip* clip = bank_->Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(clip->sampleRate, 44100);
+        EXPECT_GT(clip->Length(), 0.03f);
+        EXPECT_LT(clip->Length(), 3.0f);
+        double peak = test::PeakOf(clip->samples);
+        EXPECT_GT(peak, 0.25);
+        // Headroom: the limiter keeps every peak clearly below full scale.
+        EXPECT_LT(peak, 0.975);
+        EXPECT_GT(test::RmsOf(clip->samples), 0.01);
+        // Hard clipping shows as runs of samples stuck at the same extreme value.
+        int run = 0, longest = 0;
+        for (size_t i = 1; i < clip->samples.size(); ++i) {
+            bool stuck = clip->samples[i] == clip->samples[i - 1] && std::abs(clip->samples[i]) > 0.9 * peak * 32768;
+            run = stuck ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, 3);
+        // No click: the first and last samples sit at (near) silence.
+        EXPECT_LT(std::abs(clip->samples.front()), 200);
+        EXPECT_LT(std::abs(clip->samples.back()), 200);
+    }
+}
+
+TEST_F(ShippedBank, TheVariantsOfASoundAreDifferentSounds) {
+    for (auto group : {std::vector<const char*>{"hit1", "hit2", "hit3"}, std::vector<const char*>{"clash1", "clash2", "clash3"},
+                       std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"}}) {
+        for (size_t a = 0; a < group.size(); ++a) {
+            for (size_t b = a + 1; b < group.size(); ++b) {
+                EXPECT_NE(bank_->Get(group[a])->samples, bank_->Get(group[b])->samples) << group[a] << " " << group[b];
+            }
+        }
+    }
+}
+
+TEST_F(ShippedBank, MenuMusicIsALoopOfTwentyToFortySecondsWithoutASeam) {
+    const AudioClip* music = bank_->Get("menu_music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GE(music->Length(), 20.0f);
+    EXPECT_LE(music->Length(), 40.0f);
+    const auto& s = music->samples;
+    double peak = test::PeakOf(s);
+    EXPECT_GT(peak, 0.3);
+    EXPECT_LT(peak, 0.975);
+
+    // The step from the last sample back to the first must look like any other step of the music,
+    // and the music must not fade out or in around the loop point.
+    std::vector<int> steps;
+    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
+    int typicalLargeStep = steps[steps.size() * 99 / 100];
+    EXPECT_LE(std::abs(s.front() - s.back()), typicalLargeStep);
+    EXPECT_GT(test::RmsOf(s, s.size() - 882, s.size()), 0.02);
+    EXPECT_GT(test::RmsOf(s, 0, 882), 0.02);
+}
+
+TEST_F(ShippedBank, AnUnknownNameGivesNullAndOneWarning) {
+    LogCapture log;
+    EXPECT_EQ(bank_->Get("hti1"), nullptr);
+    EXPECT_EQ(bank_->Get("hti1"), nullptr);
+    EXPECT_EQ(log.Count("no sound named \"hti1\""), 1);
+}
+
+class BankFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vexfold_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Write(const std::string& file, const std::string& text) {
+        std::ofstream((dir_ / file).string()) << text;
+        return (dir_ / file).string();
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(BankFolder, ABrokenFileIsReportedByNameWhileTheGoodRecipesStillLoad) {
+    Write("a.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 880 } ] } } })");
+    std::string broken = Write("b.json", R"({ "effects": { "buzz": { "layers": [ { "wave": "sqare", "freq": 80 } ] },
+                                                       "tick": { "layers": [ { "wave": "triangle", "freq": 2000 } ] } } })");
+    Write("notes.txt", "not a recipe");
+    SoundBank bank;
+    LogCapture log;
+    EXPECT_FALSE(bank.LoadFolder(dir_.string()));
+    EXPECT_TRUE(log.Contains(broken + ": effects.buzz.layers[0].wave: unknown wave \"sqare\""));
+    EXPECT_EQ(bank.Names(), (std::vector<std::string>{"beep", "tick"}));
+}
+
+TEST_F(BankFolder, ANameUsedTwiceIsAnErrorAndTheFirstOneStays) {
+    Write("a.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 880 } ] } } })");
+    std::string second = Write("b.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 220 } ] } } })");
+    SoundBank bank;
+    LogCapture log;
+    EXPECT_FALSE(bank.LoadFolder(dir_.string()));
+    EXPECT_TRUE(log.Contains(second + ": effects.beep: the name is already used in"));
+    ASSERT_EQ(bank.Size(), 1u);
+    // 880 Hz has twice the zero crossings of 220 Hz.
+    const auto& s = bank.Get("beep")->samples;
+    int crossings = 0;
+    for (size_t i = 1; i < s.size(); ++i) crossings += s[i - 1] < 0 && s[i] >= 0;
+    EXPECT_NEAR(static_cast<double>(crossings) / bank.Get("beep")->Length(), 880.0, 40.0);
+}
+
+TEST_F(BankFolder, AMissingFolderIsAnErrorNotACrash) {
+    SoundBank bank;
+    LogCapture log;
+    EXPECT_FALSE(bank.LoadFolder((dir_ / "nowhere").string()));
+    EXPECT_TRUE(log.Contains("cannot read the sound folder"));
+    EXPECT_EQ(bank.Size(), 0u);
+}
+
+} // namespace
+} // namespace vf
