@@ -250,8 +250,8 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     if (!parent.empty()) DataPaths::EnsureDirectory(parent, &directoryError);
 
     bool existed = FileExists(path);
-    const std::pair<const char*, bool> companions[] = {{"-wal", FileExists(path + "-wal")},
-                                                       {"-shm", FileExists(path + "-shm")}};
+    bool hadWal = FileExists(path + "-wal");
+    bool hadShm = FileExists(path + "-shm");
     auto impl = std::make_unique<Impl>();
     // SQLite takes a zero-length file for an empty database; for us it is a store whose contents
     // were lost, which the player should hear about like any other damage.
@@ -261,7 +261,11 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     else if (existed)
         error = Impl::Validate(path);
     if (!error.Failed()) error = impl->Connect(path, false);
-    if (!error.Failed()) return SettingsStore(std::move(impl));
+    if (!error.Failed()) {
+        // The probe's log index; the store keeps its own on the heap and would leave this behind.
+        if (existed && !hadShm) std::remove((path + "-shm").c_str());
+        return SettingsStore(std::move(impl));
+    }
     impl.reset();
 
     const std::string inMemory = "; settings are kept in memory only and will not be saved this session";
@@ -281,7 +285,7 @@ SettingsStore SettingsStore::Open(const std::string& path) {
                    " (" + std::strerror(errno) + ")" + inMemory);
         return OpenInMemory();
     }
-    for (const auto& [suffix, hadIt] : companions) {
+    for (const auto& [suffix, hadIt] : {std::pair{"-wal", hadWal}, std::pair{"-shm", hadShm}}) {
         std::string companion = path + suffix;
         // Companions our own probe created hold nothing of the damaged store.
         if (hadIt)

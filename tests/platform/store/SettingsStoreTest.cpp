@@ -13,7 +13,6 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,6 +35,17 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
     return found;
+}
+
+// "settings.db.corrupt-YYYYMMDD-HHMMSS"
+bool IsCorruptCopyName(const std::string& name) {
+    const std::string prefix = "settings.db.corrupt-";
+    if (name.size() != prefix.size() + 15 || name.rfind(prefix, 0) != 0) return false;
+    for (size_t i = 0; i < 15; ++i) {
+        char c = name[prefix.size() + i];
+        if (i == 8 ? c != '-' : (c < '0' || c > '9')) return false;
+    }
+    return true;
 }
 
 int CountLevel(const LogCapture& log, LogLevel level) {
@@ -197,6 +207,7 @@ TEST(SettingsStorePersistence, ValuesSurviveReopen) {
     EXPECT_EQ(store.GetFloat("volume"), 0.8f);
     EXPECT_EQ(store.GetString("weapon"), "Spear");
     EXPECT_FALSE(store.HasKey("removed"));
+    EXPECT_FALSE(fs::exists(path + "-shm")) << "opening leaves no stray index file";
 }
 
 TEST(SettingsStorePersistence, FlushCheckpointsTheLogIntoTheDatabaseFile) {
@@ -335,8 +346,7 @@ TEST(SettingsStoreRecovery, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         std::vector<std::string> aside = FilesStartingWith(dir.Path(), "settings.db.corrupt-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadFile(aside[0]) == damagedBytes) << "the damaged file is kept unchanged for inspection";
-        EXPECT_TRUE(std::regex_match(fs::path(aside[0]).filename().string(),
-                                     std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6})")));
+        EXPECT_TRUE(IsCorruptCopyName(fs::path(aside[0]).filename().string())) << aside[0];
 
         ASSERT_EQ(log.Lines().size(), 1u);
         const auto& [level, line] = log.Lines()[0];
