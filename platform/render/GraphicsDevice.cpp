@@ -27,6 +27,9 @@ struct GraphicsDevice::Impl {
     bool ttfStarted = false;
     bool inFrame = false;
     bool meshErrorLogged = false;
+    // SDL's software renderer truncates vertex positions to whole pixels; rounding them first keeps
+    // its triangle and rectangle paths in agreement, so shared edges leave no gaps.
+    bool snapVertices = false;
     Letterbox box;
     int windowWidth = kDesignWidth, windowHeight = kDesignHeight;
     std::unique_ptr<vf::TextCache> text;
@@ -121,7 +124,10 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const std::string
         return nullptr;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) Log::Info(std::string("Graphics: renderer ") + info.name);
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
+        Log::Info(std::string("Graphics: renderer ") + info.name);
+        impl->snapVertices = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (!impl->StartLibraries()) return nullptr;
     return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
 }
@@ -138,6 +144,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen() {
         Log::Error(std::string("Graphics: cannot create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
+    impl->snapVertices = true;
     if (!impl->StartLibraries()) return nullptr;
     return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
 }
@@ -173,6 +180,7 @@ void GraphicsDevice::DrawMesh(const Mesh2D& mesh) {
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex2D& v = mesh.vertices[i];
         Vector2 p = d.box.ToOutput({v.x, v.y});
+        if (d.snapVertices) p = {std::round(p.x), std::round(p.y)};
         d.vertices[i] = SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {0, 0}};
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);

@@ -224,7 +224,12 @@ void FillOutline(Mesh2D& mesh, Scratch& scratch, Paint paint, bool convex) {
     }
     auto core = [base](size_t i) { return base + 2 * static_cast<int>(i); };
     if (convex) {
-        for (size_t i = 1; i + 1 < n; ++i) out.Triangle(core(0), core(i), core(i + 1));
+        // A fan around the centroid: no long slivers from one rim point across the whole shape.
+        Vector2 centroid;
+        for (Vector2 p : pts) centroid += p;
+        centroid = centroid / static_cast<float>(n);
+        int middle = out.Add(centroid, paint.At(centroid.y));
+        for (size_t i = 0; i < n; ++i) out.Triangle(middle, core(i), core((i + 1) % n));
     } else {
         EarClip(pts, orientation, scratch);
         const auto& tris = scratch.triangles;

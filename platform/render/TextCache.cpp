@@ -101,6 +101,8 @@ int TextCache::LineHeight(int pixelSize, bool bold) {
 const TextTexture* TextCache::Get(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, int outline,
                                   TextAlign align) {
     if (utf8.empty() || pixelSize <= 0) return nullptr;
+    // Alignment only changes how lines of several-line text line up, so one-line labels share a texture.
+    if (wrapWidth <= 0 && utf8.find('\n') == std::string::npos) align = TextAlign::Left;
     keyScratch_.clear();
     keyScratch_ += std::to_string(pixelSize);
     keyScratch_ += bold ? 'b' : 'r';
