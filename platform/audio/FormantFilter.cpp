@@ -27,9 +27,11 @@ constexpr std::array<VowelEntry, 13> kVowels{{
     {"n", 280, 1700, 2600},
 }};
 
-// Relative loudness and width of the three resonances: higher formants are weaker and broader.
-constexpr float kGain[3] = {1.0f, 0.63f, 0.4f};
-constexpr float kBandwidth[3] = {90.0f, 110.0f, 170.0f};
+// Relative loudness and width of the three moving resonances: higher formants are weaker and
+// broader. A fourth, fixed one near 3.5 kHz gives the voice its presence whatever the vowel.
+constexpr float kGain[4] = {1.0f, 0.63f, 0.4f, 0.25f};
+constexpr float kBandwidth[4] = {90.0f, 110.0f, 170.0f, 250.0f};
+constexpr float kFourthFormant = 3500.0f;
 constexpr int kRetuneInterval = 32;
 
 } // namespace
@@ -67,8 +69,8 @@ void FormantFilter::Retune(float t) {
             }
         }
     }
-    float f[3] = {now.f1, now.f2, now.f3};
-    for (int i = 0; i < 3; ++i) bands_[i].Configure(FilterType::BandPass, f[i], f[i] / kBandwidth[i], sampleRate_);
+    float f[4] = {now.f1, now.f2, now.f3, kFourthFormant};
+    for (int i = 0; i < 4; ++i) bands_[i].Configure(FilterType::BandPass, f[i], f[i] / kBandwidth[i], sampleRate_);
 }
 
 float FormantFilter::Process(float x, float t) {
@@ -78,7 +80,7 @@ float FormantFilter::Process(float x, float t) {
         samplesToRetune_ = kRetuneInterval - 1;
     }
     float y = 0.0f;
-    for (int i = 0; i < 3; ++i) y += kGain[i] * bands_[i].Process(x);
+    for (int i = 0; i < 4; ++i) y += kGain[i] * bands_[i].Process(x);
     return y;
 }
 

@@ -1,5 +1,5 @@
-// Shapes a buzzing oscillator into vowel sounds: three band-pass resonances at the formant
-// frequencies of a (male) voice, gliding from one vowel target to the next. Used by the Synth for
+// Shapes a buzzing oscillator into vowel sounds: band-pass resonances at the formant frequencies of
+// a (male) voice, gliding from one vowel target to the next. Used by the Synth for
 // the announcer's words; the RecipeParser turns vowel names into targets with LookUpVowel.
 #pragma once
 
@@ -27,7 +27,7 @@ private:
 
     std::vector<FormantPoint> points_;
     float sampleRate_;
-    BiquadFilter bands_[3];
+    BiquadFilter bands_[4];
     int samplesToRetune_ = 0;
 };
 

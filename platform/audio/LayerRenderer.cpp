@@ -73,10 +73,16 @@ void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float samp
 
     // Pitch, tremolo and filter cutoffs move slowly, so they are worked out once per control
     // block rather than per sample.
+    // The envelope too is evaluated per block and drawn as a straight line across it.
     float tremoloGain = 1.0f;
+    float inverseRate = 1.0f / sampleRate;
+    float blockSeconds = static_cast<float>(kControlInterval) * inverseRate;
+    float envelopeLevel = 0.0f, envelopeStep = 0.0f;
     for (size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / sampleRate;
+        float t = static_cast<float>(i) * inverseRate;
         if (i % kControlInterval == 0) {
+            envelopeLevel = envelope.LevelAt(t);
+            envelopeStep = (envelope.LevelAt(t + blockSeconds) - envelopeLevel) / static_cast<float>(kControlInterval);
             float freq = Glide(freqStart, freqEnd, sweepTime, t);
             if (layer.vibrato.Active()) {
                 float fadeIn = layer.vibrato.delay > 0.0f ? std::min(t / layer.vibrato.delay, 1.0f) : 1.0f;
@@ -106,7 +112,8 @@ void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float samp
         }
         s = formants.Process(s, t);
         for (FilterRunner& f : filters) s = f.filter.Process(s);
-        out[first + i] += s * envelope.LevelAt(t) * tremoloGain * level;
+        out[first + i] += s * envelopeLevel * tremoloGain * level;
+        envelopeLevel += envelopeStep;
     }
 }
 

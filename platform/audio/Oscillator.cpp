@@ -21,6 +21,18 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+// sin(2 pi p) for p in [0, 1): folded onto a quarter wave and summed as a short odd series, which
+// stays within 4e-6 of the true value (far below what 16-bit output can show) at a fraction of the
+// cost of the library sine.
+double QuickSine(double p) {
+    double x = p < 0.5 ? p : 1.0 - p;          // sin is antisymmetric about p = 0.5
+    double sign = p < 0.5 ? 1.0 : -1.0;
+    if (x > 0.25) x = 0.5 - x;                  // and symmetric about p = 0.25
+    double a = kTwoPi * x, a2 = a * a;
+    double series = a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0 * (1.0 - a2 / 42.0 * (1.0 - a2 / 72.0 * (1.0 - a2 / 110.0)))));
+    return sign * series;
+}
+
 } // namespace
 
 Oscillator::Oscillator(Wave wave, float duty, uint64_t noiseSeed, double startPhase)
@@ -38,7 +50,7 @@ float Oscillator::Next() {
     double p = phase_;
     double value = 0.0;
     switch (wave_) {
-    case Wave::Sine: value = std::sin(kTwoPi * p); break;
+    case Wave::Sine: value = QuickSine(p); break;
     case Wave::Triangle: value = 4.0 * std::fabs(p - 0.5) - 1.0; break;
     case Wave::Saw: value = 2.0 * p - 1.0 - PolyBlep(p, dt); break;
     case Wave::Square: {
