@@ -116,9 +116,10 @@ bool CleanClosed(std::vector<Vector2>& pts) {
     return true;
 }
 
+// Relative to the first point, so far-off screen positions do not swamp small shapes in rounding.
 float SignedArea(const std::vector<Vector2>& pts) {
     float sum = 0;
-    for (size_t i = 0, n = pts.size(); i < n; ++i) sum += Cross(pts[i], pts[(i + 1) % n]);
+    for (size_t i = 1; i + 1 < pts.size(); ++i) sum += Cross(pts[i] - pts[0], pts[i + 1] - pts[0]);
     return 0.5f * sum;
 }
 

@@ -163,7 +163,8 @@ void ReadLayer(const json& value, const std::string& path, VectorLayer& layer, s
     if (kind < 0) return;
     const ShapeInfo& info = kShapes[kind];
     layer.shape = info.shape;
-    in.OnlyFields({"shape", "fill", "stroke", "strokeWidth"}, info.fields);
+    if (info.canFill) in.OnlyFields({"shape", "fill", "stroke", "strokeWidth"}, info.fields);
+    else in.OnlyFields({"shape", "stroke", "strokeWidth"}, info.fields);
 
     switch (info.shape) {
     case VectorShape::Circle:
@@ -214,7 +215,7 @@ void ReadLayer(const json& value, const std::string& path, VectorLayer& layer, s
         if (in.Choice("cap", caps, false) == 1) layer.strokeStyle.cap = LineCap::Butt;
         if (in.Choice("join", joins, false) == 1) layer.strokeStyle.join = LineJoin::Miter;
         if (!in.Failed() && !layer.stroke)
-            in.Fail("stroke", "missing; a " + std::string(info.name) + " needs a stroke colour");
+            in.Fail("stroke", std::string("missing; ") + info.name + " layers need a stroke colour");
     }
     if (!in.Failed() && !layer.fill && !layer.stroke) in.Fail("", "needs a \"fill\" or a \"stroke\" colour");
 }

@@ -150,7 +150,9 @@ TEST_F(DeviceTest, TextTakesItsColourOutlineAndShadow) {
     CapturedFrame outlined = RenderText("KO", {100, 100}, style);
     InkBox ringed = FindInk(outlined);
     EXPECT_LE(ringed.x0, ink.x0 - 2);
-    EXPECT_GT(outlined.At(ringed.x0 + 1, (ringed.y0 + ringed.y1) / 2).b + outlined.At(ringed.x0, (ringed.y0 + ringed.y1) / 2).b, 0.5f);
+    EXPECT_GT(outlined.At(ringed.x0 + 1, (ringed.y0 + ringed.y1) / 2).b +
+                  outlined.At(ringed.x0, (ringed.y0 + ringed.y1) / 2).b,
+              0.5f);
 
     style.outline = 0;
     style.shadowOffset = {20, 20};
@@ -163,7 +165,8 @@ TEST_F(DeviceTest, TextTakesItsColourOutlineAndShadow) {
 }
 
 TEST_F(DeviceTest, MeasureTextFollowsLengthSizeWeightAndWrapping) {
-    Vector2 a = device_->MeasureText("A", 24), ab = device_->MeasureText("AB", 24), abc = device_->MeasureText("ABC", 24);
+    Vector2 a = device_->MeasureText("A", 24), ab = device_->MeasureText("AB", 24),
+            abc = device_->MeasureText("ABC", 24);
     EXPECT_GT(a.x, 0);
     EXPECT_LT(a.x, ab.x);
     EXPECT_LT(ab.x, abc.x);

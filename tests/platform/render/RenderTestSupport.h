@@ -58,7 +58,9 @@ struct CoverageReport {
     float meanEdgeError = 0;
     int firstBadX = -1, firstBadY = -1;
 
-    float PartialShare() const { return edgePixels ? static_cast<float>(partialPixels) / static_cast<float>(edgePixels) : 0; }
+    float PartialShare() const {
+        return edgePixels ? static_cast<float>(partialPixels) / static_cast<float>(edgePixels) : 0;
+    }
     std::string Describe() const {
         return std::to_string(interiorMisses) + " holes, " + std::to_string(exteriorSpills) + " spills (first at " +
                std::to_string(firstBadX) + ", " + std::to_string(firstBadY) + "), mean edge error " +

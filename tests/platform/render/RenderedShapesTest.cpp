@@ -147,7 +147,8 @@ TEST_F(OffscreenTest, RoundStrokeCoversExactlyTheBandAroundTheLine) {
         Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), c.points, false, c.width, c.width, kWhite);
         CapturedFrame frame = Render(mesh_);
         float half = c.width * 0.5f;
-        ExpectAntiAliasedShape(CompareCoverage(frame, [&](Vector2 p) { return DistanceToPolyline(c.points, p) - half; }));
+        ExpectAntiAliasedShape(
+            CompareCoverage(frame, [&](Vector2 p) { return DistanceToPolyline(c.points, p) - half; }));
     }
 }
 
@@ -182,7 +183,8 @@ TEST_F(OffscreenTest, StrokeWidthChangesAlongTheLineAndCapsEndItAsAsked) {
         for (int y = 0; y < f.height; ++y) sum += f.At(x, y).r;
         return sum;
     };
-    Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), line, false, 4, 44, kWhite, {LineJoin::Round, LineCap::Butt});
+    Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), line, false, 4, 44, kWhite,
+                                {LineJoin::Round, LineCap::Butt});
     CapturedFrame butt = Render(mesh_);
     EXPECT_NEAR(columnCoverage(butt, 350), 14.0f, 0.6f);
     EXPECT_NEAR(columnCoverage(butt, 850), 34.0f, 0.6f);
@@ -190,7 +192,8 @@ TEST_F(OffscreenTest, StrokeWidthChangesAlongTheLineAndCapsEndItAsAsked) {
     EXPECT_EQ(butt.At(1102, 360).r, 0.0f);
 
     mesh_.Clear();
-    Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), line, false, 4, 44, kWhite, {LineJoin::Round, LineCap::Round});
+    Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), line, false, 4, 44, kWhite,
+                                {LineJoin::Round, LineCap::Round});
     CapturedFrame round = Render(mesh_);
     EXPECT_EQ(round.At(1115, 360).r, 1.0f); // inside the 22 px end cap
     EXPECT_EQ(round.At(1125, 360).r, 0.0f);
@@ -199,8 +202,9 @@ TEST_F(OffscreenTest, StrokeWidthChangesAlongTheLineAndCapsEndItAsAsked) {
 TEST_F(OffscreenTest, MiterJoinFillsTheCornerThatRoundAndBevelCut) {
     const std::vector<Vector2> corner = {{300, 500}, {600, 500}, {600, 200}};
     Vector2 outerCorner{600 + 18, 500 + 18}; // miter tip of a 40 px line is at +20, +20
-    for (auto [join, limit, filled] : {std::tuple{LineJoin::Miter, 4.0f, true}, std::tuple{LineJoin::Round, 4.0f, false},
-                                       std::tuple{LineJoin::Miter, 1.2f, false}}) {
+    for (auto [join, limit, filled] :
+         {std::tuple{LineJoin::Miter, 4.0f, true}, std::tuple{LineJoin::Round, 4.0f, false},
+          std::tuple{LineJoin::Miter, 1.2f, false}}) {
         mesh_.Clear();
         Tessellator::StrokePolyline(mesh_, Affine2D::Identity(), corner, false, 40, 40, kWhite,
                                     {join, LineCap::Butt, limit});
@@ -250,17 +254,17 @@ TEST_F(OffscreenTest, AsymmetricShapeLandsWhereTheAffineSays) {
             Vector2 p = c.xf.Apply(local);
             return frame.At(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))).r;
         };
-        EXPECT_EQ(at({50, 5}), 1.0f);   // end of the bar
-        EXPECT_EQ(at({5, 25}), 1.0f);   // end of the foot
-        EXPECT_EQ(at({40, 22}), 0.0f);  // inside the L's corner
-        EXPECT_EQ(at({-10, 5}), 0.0f);  // the mirror image of the bar end
+        EXPECT_EQ(at({50, 5}), 1.0f);  // end of the bar
+        EXPECT_EQ(at({5, 25}), 1.0f);  // end of the foot
+        EXPECT_EQ(at({40, 22}), 0.0f); // inside the L's corner
+        EXPECT_EQ(at({-10, 5}), 0.0f); // the mirror image of the bar end
     }
 }
 
 TEST_F(OffscreenTest, VerticalGradientRunsFromTopToBottomOnScreen) {
     // Flipped vertically: the colour named "top" must still be at the top of the screen.
-    Tessellator::FillRectGradient(mesh_, Affine2D::TRS({640, 360}, 0, {1, -1}), {-200, -100, 400, 200},
-                                  {1, 0, 0, 1}, {0, 0, 1, 1});
+    Tessellator::FillRectGradient(mesh_, Affine2D::TRS({640, 360}, 0, {1, -1}), {-200, -100, 400, 200}, {1, 0, 0, 1},
+                                  {0, 0, 1, 1});
     CapturedFrame frame = Render(mesh_);
     Color top = frame.At(640, 265), middle = frame.At(640, 360), bottom = frame.At(640, 455);
     EXPECT_GT(top.r, 0.9f);

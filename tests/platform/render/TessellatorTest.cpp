@@ -163,16 +163,18 @@ TEST_F(TessellatorTest, StrokeWidthScalesWithTheMeanScaleAndKeepsAOnePixelFeathe
         float off = std::fabs(v.y - 300);
         widest = std::max(widest, off);
         // Transparent vertices also close the butt ends, at the core's width.
-        if (!IsFringe(v)) EXPECT_NEAR(off, 9.5f, 1e-3f);
-        else EXPECT_TRUE(std::fabs(off - 10.5f) < 1e-3f || std::fabs(off - 9.5f) < 1e-3f) << off;
+        if (!IsFringe(v))
+            EXPECT_NEAR(off, 9.5f, 1e-3f);
+        else
+            EXPECT_TRUE(std::fabs(off - 10.5f) < 1e-3f || std::fabs(off - 9.5f) < 1e-3f) << off;
     }
     EXPECT_NEAR(widest, 10.5f, 1e-3f);
 }
 
 TEST_F(TessellatorTest, HairlinesStayOnePixelWideAndFadeInstead) {
     const std::vector<Vector2> line = {{0, 0}, {100, 0}};
-    Tessellator::StrokePolyline(mesh_, Affine2D::Translation({100, 300}), line, false, 0.25f, 0.25f,
-                                kWhite, {LineJoin::Round, LineCap::Butt});
+    Tessellator::StrokePolyline(mesh_, Affine2D::Translation({100, 300}), line, false, 0.25f, 0.25f, kWhite,
+                                {LineJoin::Round, LineCap::Butt});
     float maxAlpha = 0, maxOffset = 0;
     for (const Vertex2D& v : mesh_.vertices) {
         maxAlpha = std::max(maxAlpha, v.color.a);
@@ -183,7 +185,8 @@ TEST_F(TessellatorTest, HairlinesStayOnePixelWideAndFadeInstead) {
 }
 
 float TriangleArea(const Mesh2D& m, size_t t) {
-    const Vertex2D &a = m.vertices[static_cast<size_t>(m.indices[t])], &b = m.vertices[static_cast<size_t>(m.indices[t + 1])],
+    const Vertex2D &a = m.vertices[static_cast<size_t>(m.indices[t])],
+                   &b = m.vertices[static_cast<size_t>(m.indices[t + 1])],
                    &c = m.vertices[static_cast<size_t>(m.indices[t + 2])];
     return 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
@@ -234,7 +237,8 @@ TEST_F(TessellatorTest, EarClippingCoversConcaveOutlinesOnceInEitherWinding) {
     for (const Case& c : cases) {
         for (bool reversed : {false, true}) {
             for (const Affine2D& xf : {Affine2D::Translation({400, 300}), Affine2D::TRS({400, 300}, 70, {-2, 1.5f})}) {
-                SCOPED_TRACE(std::string(c.name) + (reversed ? " reversed" : "") + (xf.IsMirrored() ? " mirrored" : ""));
+                SCOPED_TRACE(std::string(c.name) + (reversed ? " reversed" : "") +
+                             (xf.IsMirrored() ? " mirrored" : ""));
                 std::vector<Vector2> outline = c.outline;
                 if (reversed) std::reverse(outline.begin(), outline.end());
                 mesh_.Clear();
@@ -244,7 +248,8 @@ TEST_F(TessellatorTest, EarClippingCoversConcaveOutlinesOnceInEitherWinding) {
                 float signedSum = 0, absSum = 0;
                 for (size_t t = 0; t < mesh_.indices.size(); t += 3) {
                     bool core = true;
-                    for (size_t k = 0; k < 3; ++k) core &= !IsFringe(mesh_.vertices[static_cast<size_t>(mesh_.indices[t + k])]);
+                    for (size_t k = 0; k < 3; ++k)
+                        core &= !IsFringe(mesh_.vertices[static_cast<size_t>(mesh_.indices[t + k])]);
                     if (!core) continue;
                     float a = TriangleArea(mesh_, t);
                     signedSum += a;
@@ -279,23 +284,42 @@ TEST_F(TessellatorTest, DegenerateInputAddsNothing) {
         {"negative radius", [&](Mesh2D& m) { Tessellator::FillCircle(m, id, {}, -3, kWhite); }},
         {"NaN radius", [&](Mesh2D& m) { Tessellator::FillCircle(m, id, {}, kNaN, kWhite); }},
         {"infinite radius", [&](Mesh2D& m) { Tessellator::FillCircle(m, id, {}, INFINITY, kWhite); }},
-        {"NaN centre", [&](Mesh2D& m) { Tessellator::FillEllipse(m, id, {kNaN, 0}, {3, 3}, kWhite); }},
-        {"flat ellipse", [&](Mesh2D& m) { Tessellator::FillEllipse(m, id, {}, {3, 0}, kWhite); }},
+        {"NaN centre",
+         [&](Mesh2D& m) {
+             Tessellator::FillEllipse(m, id, {kNaN, 0}, {3, 3}, kWhite);
+         }},
+        {"flat ellipse",
+         [&](Mesh2D& m) {
+             Tessellator::FillEllipse(m, id, {}, {3, 0}, kWhite);
+         }},
         {"collapsing affine", [&](Mesh2D& m) { Tessellator::FillCircle(m, collapsed, {}, 5, kWhite); }},
-        {"NaN affine", [&](Mesh2D& m) { Tessellator::FillRect(m, broken, {0, 0, 5, 5}, kWhite); }},
-        {"empty rect", [&](Mesh2D& m) { Tessellator::FillRoundedRect(m, id, {0, 0, 0, 5}, 1, kWhite); }},
-        {"NaN corner", [&](Mesh2D& m) { Tessellator::FillRoundedRect(m, id, {0, 0, 5, 5}, kNaN, kWhite); }},
+        {"NaN affine",
+         [&](Mesh2D& m) {
+             Tessellator::FillRect(m, broken, {0, 0, 5, 5}, kWhite);
+         }},
+        {"empty rect",
+         [&](Mesh2D& m) {
+             Tessellator::FillRoundedRect(m, id, {0, 0, 0, 5}, 1, kWhite);
+         }},
+        {"NaN corner",
+         [&](Mesh2D& m) {
+             Tessellator::FillRoundedRect(m, id, {0, 0, 5, 5}, kNaN, kWhite);
+         }},
         {"two-point polygon", [&](Mesh2D& m) { Tessellator::FillPolygon(m, id, two, kWhite); }},
         {"flat polygon", [&](Mesh2D& m) { Tessellator::FillPolygon(m, id, flat, kWhite); }},
         {"NaN polygon", [&](Mesh2D& m) { Tessellator::FillPolygon(m, id, withNaN, kWhite); }},
-        {"one-point line", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, std::span(two).first(1), false, 2, 2, kWhite); }},
+        {"one-point line",
+         [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, std::span(two).first(1), false, 2, 2, kWhite); }},
         {"line on one spot", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, samePoint, true, 2, 2, kWhite); }},
         {"zero width", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, two, false, 0, 0, kWhite); }},
         {"NaN width", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, two, false, kNaN, 2, kWhite); }},
         {"NaN line", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, id, withNaN, false, 2, 2, kWhite); }},
         {"zero ring", [&](Mesh2D& m) { Tessellator::StrokeCircle(m, id, {}, 5, 0, kWhite); }},
         {"empty arc", [&](Mesh2D& m) { Tessellator::StrokeArc(m, id, {}, 5, 30, 30, 2, kWhite); }},
-        {"zero capsule", [&](Mesh2D& m) { Tessellator::FillCapsule(m, id, {}, {5, 0}, 0, kWhite); }},
+        {"zero capsule",
+         [&](Mesh2D& m) {
+             Tessellator::FillCapsule(m, id, {}, {5, 0}, 0, kWhite);
+         }},
         {"invisible colour", [&](Mesh2D& m) { Tessellator::FillCircle(m, id, {}, 5, Color::Clear()); }},
     };
     for (const Case& c : cases) {
@@ -320,20 +344,40 @@ TEST_F(TessellatorTest, EveryShapeAppendsAValidFeatheredMesh) {
     const std::vector<Vector2> tri = {{0, 0}, {50, 0}, {25, 40}};
     const Affine2D xf = Affine2D::TRS({300, 300}, 15, {1.5f, -0.8f});
     const std::vector<std::pair<const char*, std::function<void(Mesh2D&)>>> shapes = {
-        {"rect", [&](Mesh2D& m) { Tessellator::FillRect(m, xf, {0, 0, 40, 20}, kWhite); }},
-        {"rounded rect", [&](Mesh2D& m) { Tessellator::FillRoundedRect(m, xf, {0, 0, 40, 20}, 30, kWhite); }},
-        {"rounded outline", [&](Mesh2D& m) { Tessellator::StrokeRoundedRect(m, xf, {0, 0, 40, 20}, 5, 3, kWhite); }},
+        {"rect",
+         [&](Mesh2D& m) {
+             Tessellator::FillRect(m, xf, {0, 0, 40, 20}, kWhite);
+         }},
+        {"rounded rect",
+         [&](Mesh2D& m) {
+             Tessellator::FillRoundedRect(m, xf, {0, 0, 40, 20}, 30, kWhite);
+         }},
+        {"rounded outline",
+         [&](Mesh2D& m) {
+             Tessellator::StrokeRoundedRect(m, xf, {0, 0, 40, 20}, 5, 3, kWhite);
+         }},
         {"circle", [&](Mesh2D& m) { Tessellator::FillCircle(m, xf, {}, 20, kWhite); }},
         {"ring", [&](Mesh2D& m) { Tessellator::StrokeCircle(m, xf, {}, 20, 4, kWhite); }},
-        {"ellipse outline", [&](Mesh2D& m) { Tessellator::StrokeEllipse(m, xf, {}, {20, 8}, 2, kWhite); }},
+        {"ellipse outline",
+         [&](Mesh2D& m) {
+             Tessellator::StrokeEllipse(m, xf, {}, {20, 8}, 2, kWhite);
+         }},
         {"arc", [&](Mesh2D& m) { Tessellator::StrokeArc(m, xf, {}, 20, -30, 200, 3, kWhite, LineCap::Butt); }},
-        {"capsule", [&](Mesh2D& m) { Tessellator::FillCapsule(m, xf, {}, {30, 10}, 6, kWhite); }},
-        {"capsule outline", [&](Mesh2D& m) { Tessellator::StrokeCapsule(m, xf, {}, {30, 10}, 6, 2, kWhite); }},
+        {"capsule",
+         [&](Mesh2D& m) {
+             Tessellator::FillCapsule(m, xf, {}, {30, 10}, 6, kWhite);
+         }},
+        {"capsule outline",
+         [&](Mesh2D& m) {
+             Tessellator::StrokeCapsule(m, xf, {}, {30, 10}, 6, 2, kWhite);
+         }},
         {"polygon", [&](Mesh2D& m) { Tessellator::FillPolygon(m, xf, tri, kWhite); }},
         {"gradient polygon", [&](Mesh2D& m) { Tessellator::FillPolygonGradient(m, xf, tri, kWhite, Color::Black()); }},
         {"open line", [&](Mesh2D& m) { Tessellator::StrokePolyline(m, xf, zig, false, 1, 9, kWhite); }},
         {"closed miter line",
-         [&](Mesh2D& m) { Tessellator::StrokePolyline(m, xf, zig, true, 4, 4, kWhite, {LineJoin::Miter, LineCap::Butt}); }},
+         [&](Mesh2D& m) {
+             Tessellator::StrokePolyline(m, xf, zig, true, 4, 4, kWhite, {LineJoin::Miter, LineCap::Butt});
+         }},
     };
     for (const auto& [name, draw] : shapes) {
         SCOPED_TRACE(name);
@@ -352,7 +396,8 @@ TEST_F(TessellatorTest, EveryShapeAppendsAValidFeatheredMesh) {
 TEST_F(TessellatorTest, SteadyStateFramesDoNotAllocate) {
     const std::vector<Vector2> star = Star(6, 60, 25);
     std::vector<Vector2> wave;
-    for (int i = 0; i < 60; ++i) wave.push_back({10.0f * static_cast<float>(i), 20.0f * std::sin(0.3f * static_cast<float>(i))});
+    for (int i = 0; i < 60; ++i)
+        wave.push_back({10.0f * static_cast<float>(i), 20.0f * std::sin(0.3f * static_cast<float>(i))});
     auto frame = [&] {
         mesh_.Clear();
         const Affine2D xf = Affine2D::TRS({400, 300}, 25, {1.2f, 0.9f});
