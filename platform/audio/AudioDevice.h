@@ -15,6 +15,7 @@ public:
     virtual ~AudioDevice() = default;
 
     // Plays the clip once on a free channel at effects volume x volumeScale (both clamped to 0..1).
+    // A change of the effects volume applies to the sounds started after it.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     // Same, doing nothing for a null clip (a name the sound bank did not know).
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);

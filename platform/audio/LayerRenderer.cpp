@@ -31,16 +31,11 @@ struct FilterRunner {
 
 } // namespace
 
-float LayerRenderer::Length(const Layer& layer, const LayerPlay& play) {
-    return EnvelopeShaper(layer.envelope, Gate(layer, play)).Length();
-}
-
-void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float sampleRate, std::vector<float>& out,
-                           size_t offset) {
+void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float sampleRate, std::vector<float>& out) {
     EnvelopeShaper envelope(layer.envelope, Gate(layer, play));
     float length = envelope.Length();
     size_t count = static_cast<size_t>(std::ceil(length * sampleRate));
-    size_t first = offset + static_cast<size_t>(std::lround(layer.start * sampleRate));
+    size_t first = static_cast<size_t>(std::lround(layer.start * sampleRate));
     if (count == 0) return;
     if (out.size() < first + count) out.resize(first + count, 0.0f);
 
@@ -71,9 +66,8 @@ void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float samp
     float driveNorm = layer.drive > 0.0f ? 1.0f / std::tanh(layer.drive) : 1.0f;
     float level = layer.volume * play.level;
 
-    // Pitch, tremolo and filter cutoffs move slowly, so they are worked out once per control
-    // block rather than per sample.
-    // The envelope too is evaluated per block and drawn as a straight line across it.
+    // Pitch, tremolo, filter cutoffs and the envelope move slowly, so they are worked out once per
+    // control block; the envelope is drawn as a straight line across each block.
     float tremoloGain = 1.0f;
     float inverseRate = 1.0f / sampleRate;
     float blockSeconds = static_cast<float>(kControlInterval) * inverseRate;

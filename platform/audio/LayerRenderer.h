@@ -3,7 +3,6 @@
 // effect layer and for each note of the music.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,13 +21,9 @@ struct LayerPlay {
 
 class LayerRenderer {
 public:
-    // Seconds from the layer's own start until it falls silent.
-    static float Length(const Layer& layer, const LayerPlay& play);
-
-    // Adds the layer into `out`, starting `offset` samples in plus the layer's own start offset;
-    // `out` grows as needed.
-    static void Render(const Layer& layer, const LayerPlay& play, float sampleRate, std::vector<float>& out,
-                       size_t offset = 0);
+    // Adds the layer into `out` from its start offset on, until it falls silent; `out` grows as
+    // needed.
+    static void Render(const Layer& layer, const LayerPlay& play, float sampleRate, std::vector<float>& out);
 };
 
 } // namespace vf

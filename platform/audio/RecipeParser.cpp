@@ -59,7 +59,6 @@ public:
     }
 
     std::string At(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
-    const std::string& Path() const { return path_; }
     Issues& GetIssues() { return issues_; }
 
     const Json* Get(std::string_view key) const {

@@ -30,6 +30,10 @@ bool SoundBank::LoadFolder(const std::string& folder) {
         Log::Error("audio: cannot read the sound folder " + folder + ": " + ec.message());
         return false;
     }
+    if (paths.empty()) {
+        Log::Error("audio: no sound recipes (.json files) in " + folder);
+        return false;
+    }
     std::sort(paths.begin(), paths.end());
     return LoadFiles(paths);
 }

@@ -160,11 +160,13 @@ TEST_F(BankFolder, ANameUsedTwiceIsAnErrorAndTheFirstOneStays) {
     EXPECT_NEAR(static_cast<double>(crossings) / bank.Get("beep")->Length(), 880.0, 40.0);
 }
 
-TEST_F(BankFolder, AMissingFolderIsAnErrorNotACrash) {
+TEST_F(BankFolder, AMissingOrEmptyFolderIsAnErrorNotACrash) {
     SoundBank bank;
     LogCapture log;
     EXPECT_FALSE(bank.LoadFolder((dir_ / "nowhere").string()));
     EXPECT_TRUE(log.Contains("cannot read the sound folder"));
+    EXPECT_FALSE(bank.LoadFolder(dir_.string()));
+    EXPECT_TRUE(log.Contains("no sound recipes (.json files) in " + dir_.string()));
     EXPECT_EQ(bank.Size(), 0u);
 }
 
