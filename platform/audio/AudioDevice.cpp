@@ -39,8 +39,10 @@ void AudioDevice::SetMusicEnabled(bool enabled) {
     if (musicEnabled_ == enabled) return;
     musicEnabled_ = enabled;
     if (!music_) return;
-    if (enabled) StartMusic(*music_, AudibleMusicVolume());
-    else HaltMusic();
+    if (enabled)
+        StartMusic(*music_, AudibleMusicVolume());
+    else
+        HaltMusic();
 }
 
 void AudioDevice::SetMusicVolume(float volume) {

@@ -17,9 +17,7 @@ public:
     float Length() const;
 
     // The key-held time an effect layer uses when no note sets it.
-    static float DefaultGate(const Envelope& envelope) {
-        return envelope.attack + envelope.decay + envelope.hold;
-    }
+    static float DefaultGate(const Envelope& envelope) { return envelope.attack + envelope.decay + envelope.hold; }
 
 private:
     float HeldLevel(float t) const;

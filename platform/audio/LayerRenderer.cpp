@@ -49,7 +49,8 @@ void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float samp
     std::vector<float> detune;
     int voiceCount = std::max(layer.unisonVoices, 1);
     for (int v = 0; v < voiceCount; ++v) {
-        float spread = voiceCount == 1 ? 0.0f : (2.0f * static_cast<float>(v) / static_cast<float>(voiceCount - 1) - 1.0f);
+        float spread =
+            voiceCount == 1 ? 0.0f : (2.0f * static_cast<float>(v) / static_cast<float>(voiceCount - 1) - 1.0f);
         detune.push_back(std::exp2(spread * layer.unisonCents / 1200.0f));
         double phase = voiceCount == 1 ? 0.0 : static_cast<double>(v) * 0.618034;
         voices.emplace_back(layer.wave, layer.duty, play.seed * 7919u + static_cast<uint64_t>(v) + 1u, phase);
@@ -85,7 +86,8 @@ void LayerRenderer::Render(const Layer& layer, const LayerPlay& play, float samp
             }
             if (layer.tremolo.Active()) {
                 float fadeIn = layer.tremolo.delay > 0.0f ? std::min(t / layer.tremolo.delay, 1.0f) : 1.0f;
-                tremoloGain = 1.0f - layer.tremolo.depth * fadeIn * (0.5f + 0.5f * std::sin(kTwoPi * layer.tremolo.rate * t));
+                tremoloGain =
+                    1.0f - layer.tremolo.depth * fadeIn * (0.5f + 0.5f * std::sin(kTwoPi * layer.tremolo.rate * t));
             }
             for (int v = 0; v < voiceCount; ++v) voices[v].SetFrequency(freq * detune[v], sampleRate);
             for (FilterRunner& f : filters) {

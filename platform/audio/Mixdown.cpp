@@ -32,8 +32,10 @@ void Mixdown::ApplyEcho(std::vector<float>& buffer, const Echo& echo, float samp
     auto run = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             float in = 0.0f;
-            if (i >= delay) in = buffer[i - delay] + feedback * wet[i - delay];
-            else if (wrap) in = buffer[i + n - delay] + feedback * wet[i + n - delay];
+            if (i >= delay)
+                in = buffer[i - delay] + feedback * wet[i - delay];
+            else if (wrap)
+                in = buffer[i + n - delay] + feedback * wet[i + n - delay];
             low += damp * (in - low);
             wet[i] = low;
         }

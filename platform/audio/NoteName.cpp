@@ -13,9 +13,12 @@ bool NoteName::ToFrequency(std::string_view name, float& frequency) {
     int semitone = kLetterSemitone[letter - 'A'];
     size_t pos = 1;
     if (name.size() == 3) {
-        if (name[1] == '#') semitone += 1;
-        else if (name[1] == 'b') semitone -= 1;
-        else return false;
+        if (name[1] == '#')
+            semitone += 1;
+        else if (name[1] == 'b')
+            semitone -= 1;
+        else
+            return false;
         pos = 2;
     }
     char octave = name[pos];

@@ -25,11 +25,12 @@ double PolyBlep(double t, double dt) {
 // stays within 4e-6 of the true value (far below what 16-bit output can show) at a fraction of the
 // cost of the library sine.
 double QuickSine(double p) {
-    double x = p < 0.5 ? p : 1.0 - p;          // sin is antisymmetric about p = 0.5
+    double x = p < 0.5 ? p : 1.0 - p; // sin is antisymmetric about p = 0.5
     double sign = p < 0.5 ? 1.0 : -1.0;
-    if (x > 0.25) x = 0.5 - x;                  // and symmetric about p = 0.25
+    if (x > 0.25) x = 0.5 - x; // and symmetric about p = 0.25
     double a = kTwoPi * x, a2 = a * a;
-    double series = a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0 * (1.0 - a2 / 42.0 * (1.0 - a2 / 72.0 * (1.0 - a2 / 110.0)))));
+    double series =
+        a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0 * (1.0 - a2 / 42.0 * (1.0 - a2 / 72.0 * (1.0 - a2 / 110.0)))));
     return sign * series;
 }
 

@@ -58,7 +58,9 @@ public:
         }
     }
 
-    std::string At(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
+    std::string At(std::string_view key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
     Issues& GetIssues() { return issues_; }
 
     const Json* Get(std::string_view key) const {
@@ -91,8 +93,8 @@ public:
         }
         auto n = v->get<int64_t>();
         if (n < lo || n > hi) {
-            issues_.Add(At(key), Format(static_cast<double>(n)) + " is out of range [" + Format(lo) + ", " +
-                                     Format(hi) + "]");
+            issues_.Add(At(key),
+                        Format(static_cast<double>(n)) + " is out of range [" + Format(lo) + ", " + Format(hi) + "]");
             return fallback;
         }
         return static_cast<int>(n);
@@ -216,8 +218,10 @@ void ReadFilters(const Json& list, const std::string& path, Issues& issues, std:
         Fields f(list[i], Indexed(path, i), issues, {"type", "cutoff", "cutoffEnd", "q", "time"});
         FilterStage stage;
         if (auto type = f.String("type", true)) {
-            if (auto t = FilterNamed(*type)) stage.type = *t;
-            else issues.Add(f.At("type"), "unknown filter \"" + *type + "\" (lowpass, highpass, bandpass)");
+            if (auto t = FilterNamed(*type))
+                stage.type = *t;
+            else
+                issues.Add(f.At("type"), "unknown filter \"" + *type + "\" (lowpass, highpass, bandpass)");
         }
         stage.cutoff = f.RequiredNumber("cutoff", 10, kMaxFrequency).value_or(stage.cutoff);
         stage.cutoffEnd = f.Number("cutoffEnd", stage.cutoff, 10, kMaxFrequency);
@@ -233,7 +237,8 @@ void ReadFormants(const Json& list, const std::string& path, Issues& issues, std
         FormantPoint point;
         point.at = f.RequiredNumber("at", 0, 10).value_or(0.0f);
         if (auto vowel = f.String("vowel", true)) {
-            if (!FormantFilter::LookUpVowel(*vowel, point)) issues.Add(f.At("vowel"), "unknown vowel \"" + *vowel + "\"");
+            if (!FormantFilter::LookUpVowel(*vowel, point))
+                issues.Add(f.At("vowel"), "unknown vowel \"" + *vowel + "\"");
         }
         if (!out.empty() && point.at < out.back().at) issues.Add(f.At("at"), "earlier than the point before it");
         out.push_back(point);
@@ -251,18 +256,20 @@ Modulation ReadModulation(const Json& j, const std::string& path, Issues& issues
 
 Layer ReadLayer(const Json& j, const std::string& path, Issues& issues, LayerUse use) {
     Layer layer;
-    std::initializer_list<std::string_view> effectFields{
-        "wave", "duty", "freq", "freqEnd", "sweepTime", "envelope", "volume", "start", "filters",
-        "formants", "vibrato", "tremolo", "drive", "crush", "unison"};
+    std::initializer_list<std::string_view> effectFields{"wave",     "duty",    "freq",  "freqEnd", "sweepTime",
+                                                         "envelope", "volume",  "start", "filters", "formants",
+                                                         "vibrato",  "tremolo", "drive", "crush",   "unison"};
     std::initializer_list<std::string_view> instrumentFields{
-        "wave", "duty", "freq", "freqEnd", "ratio", "ratioEnd", "sweepTime", "envelope", "volume", "start",
-        "filters", "formants", "vibrato", "tremolo", "drive", "crush", "unison"};
+        "wave",  "duty",    "freq",     "freqEnd", "ratio",   "ratioEnd", "sweepTime", "envelope", "volume",
+        "start", "filters", "formants", "vibrato", "tremolo", "drive",    "crush",     "unison"};
     Fields f(j, path, issues, use == LayerUse::Effect ? effectFields : instrumentFields);
     if (!j.is_object()) return layer;
 
     if (auto wave = f.String("wave", true)) {
-        if (auto w = WaveNamed(*wave)) layer.wave = *w;
-        else issues.Add(f.At("wave"), "unknown wave \"" + *wave + "\" (sine, square, triangle, saw, noise)");
+        if (auto w = WaveNamed(*wave))
+            layer.wave = *w;
+        else
+            issues.Add(f.At("wave"), "unknown wave \"" + *wave + "\" (sine, square, triangle, saw, noise)");
     }
     layer.duty = f.Number("duty", layer.duty, 0.01f, 0.99f);
 
@@ -275,14 +282,18 @@ Layer ReadLayer(const Json& j, const std::string& path, Issues& issues, LayerUse
         if (f.Get("freqEnd")) issues.Add(f.At("freqEnd"), "needs freq; a layer that follows the note uses ratioEnd");
     } else {
         if (use == LayerUse::Instrument && (f.Get("ratio") || f.Get("ratioEnd"))) {
-            issues.Add(f.At(f.Get("ratio") ? "ratio" : "ratioEnd"), "a layer with a fixed freq does not follow the note");
+            issues.Add(f.At(f.Get("ratio") ? "ratio" : "ratioEnd"),
+                       "a layer with a fixed freq does not follow the note");
         }
-        if (pitched) layer.freq = f.RequiredNumber("freq", 1, kMaxFrequency).value_or(layer.freq);
-        else layer.freq = f.Number("freq", layer.freq, 1, kMaxFrequency);
+        if (pitched)
+            layer.freq = f.RequiredNumber("freq", 1, kMaxFrequency).value_or(layer.freq);
+        else
+            layer.freq = f.Number("freq", layer.freq, 1, kMaxFrequency);
         layer.freqEnd = f.Number("freqEnd", layer.freq, 1, kMaxFrequency);
     }
     layer.sweepTime = f.Number("sweepTime", layer.sweepTime, 0, 10);
-    if (const Json* env = f.Object("envelope", false)) layer.envelope = ReadEnvelope(*env, f.At("envelope"), issues, use);
+    if (const Json* env = f.Object("envelope", false))
+        layer.envelope = ReadEnvelope(*env, f.At("envelope"), issues, use);
     layer.volume = f.Number("volume", layer.volume, 0, 4);
     layer.start = f.Number("start", layer.start, 0, 10);
     if (const Json* list = f.Array("filters", false)) ReadFilters(*list, f.At("filters"), issues, layer.filters);
@@ -312,7 +323,8 @@ std::vector<Layer> ReadLayers(Fields& f, LayerUse use) {
     const Json* list = f.Array("layers", true);
     if (!list) return layers;
     if (list->empty()) f.GetIssues().Add(f.At("layers"), "needs at least one layer");
-    for (size_t i = 0; i < list->size(); ++i) layers.push_back(ReadLayer((*list)[i], Indexed(f.At("layers"), i), f.GetIssues(), use));
+    for (size_t i = 0; i < list->size(); ++i)
+        layers.push_back(ReadLayer((*list)[i], Indexed(f.At("layers"), i), f.GetIssues(), use));
     return layers;
 }
 
@@ -334,7 +346,8 @@ void ReadEffect(const std::string& name, const Json& j, Issues& issues, ParsedRe
     recipe.layers = ReadLayers(f, LayerUse::Effect);
     float length = 0.0f;
     for (const Layer& l : recipe.layers) {
-        length = std::max(length, l.start + l.envelope.attack + l.envelope.decay + l.envelope.hold + l.envelope.release);
+        length =
+            std::max(length, l.start + l.envelope.attack + l.envelope.decay + l.envelope.hold + l.envelope.release);
     }
     if (length > kMaxEffectSeconds) {
         issues.Add(f.At("layers"), "the effect lasts " + Format(length) + " s, more than " + Format(kMaxEffectSeconds));
@@ -421,7 +434,8 @@ int ReadNotesLine(std::string_view line, int firstStep, const Instrument& ins, c
         size_t start = line.find_first_not_of(' ', pos);
         if (start == std::string_view::npos) break;
         size_t end = line.find(' ', start);
-        std::string_view token = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view token =
+            line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         pos = end == std::string_view::npos ? line.size() : end;
         NoteEvent note;
         bool rest = false;
@@ -449,7 +463,8 @@ void ReadTracks(const Json& list, const std::string& path, int sectionSteps, con
         int repeat = f.Integer("repeat", 1, 1, 64);
         auto name = f.String("instrument", true);
         if (!name) continue;
-        auto found = std::find_if(instruments.begin(), instruments.end(), [&](const Instrument& ins) { return ins.name == *name; });
+        auto found = std::find_if(instruments.begin(), instruments.end(),
+                                  [&](const Instrument& ins) { return ins.name == *name; });
         if (found == instruments.end()) {
             issues.Add(f.At("instrument"), "unknown instrument \"" + *name + "\"");
             continue;
@@ -469,8 +484,10 @@ void ReadTracks(const Json& list, const std::string& path, int sectionSteps, con
             for (size_t k = 0; k < notes->size(); ++k) {
                 const Json& line = (*notes)[k];
                 std::string linePath = Indexed(f.At("notes"), k);
-                if (!line.is_string()) issues.Add(linePath, "expected a string of notes, got " + TypeName(line));
-                else steps += ReadNotesLine(line.get<std::string>(), steps, *found, linePath, issues, once);
+                if (!line.is_string())
+                    issues.Add(linePath, "expected a string of notes, got " + TypeName(line));
+                else
+                    steps += ReadNotesLine(line.get<std::string>(), steps, *found, linePath, issues, once);
             }
         } else {
             issues.Add(f.At("notes"), "expected a string or an array of strings, got " + TypeName(*notes));
@@ -539,8 +556,10 @@ void ReadMusic(const std::string& name, const Json& j, Issues& issues, ParsedRec
                 continue;
             }
             auto it = sectionIndex.find(entry.get<std::string>());
-            if (it == sectionIndex.end()) issues.Add(entryPath, "unknown section \"" + entry.get<std::string>() + "\"");
-            else recipe.arrangement.push_back(it->second);
+            if (it == sectionIndex.end())
+                issues.Add(entryPath, "unknown section \"" + entry.get<std::string>() + "\"");
+            else
+                recipe.arrangement.push_back(it->second);
         }
     }
     if (issues.Count() != before) return;
@@ -548,7 +567,8 @@ void ReadMusic(const std::string& name, const Json& j, Issues& issues, ParsedRec
     for (int s : recipe.arrangement) totalSteps += recipe.sections[static_cast<size_t>(s)].steps;
     float seconds = static_cast<float>(totalSteps) * recipe.StepSeconds();
     if (seconds > kMaxMusicSeconds) {
-        issues.Add(f.At("arrangement"), "the loop lasts " + Format(seconds) + " s, more than " + Format(kMaxMusicSeconds));
+        issues.Add(f.At("arrangement"),
+                   "the loop lasts " + Format(seconds) + " s, more than " + Format(kMaxMusicSeconds));
         return;
     }
     out.music.push_back(std::move(recipe));

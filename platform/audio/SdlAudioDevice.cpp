@@ -41,7 +41,8 @@ struct SdlAudioDevice::Mixer {
         if (it != cache.end()) return it->second.chunk;
         ConvertedClip converted;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) <
+            0) {
             Log::Warning("audio: cannot convert sound \"" + clip.name + "\": " + SDL_GetError());
             return nullptr;
         }
@@ -78,7 +79,8 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); playing without sound");
+        Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() +
+                     "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

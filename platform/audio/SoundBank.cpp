@@ -97,8 +97,8 @@ bool SoundBank::LoadFiles(const std::vector<std::string>& paths) {
     sourceOf_ = std::move(claimed);
 
     auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-    Log::Info("audio: synthesised " + std::to_string(jobs.size()) + " sounds in " + std::to_string(static_cast<int>(ms)) +
-              " ms");
+    Log::Info("audio: synthesised " + std::to_string(jobs.size()) + " sounds in " +
+              std::to_string(static_cast<int>(ms)) + " ms");
     return clean;
 }
 

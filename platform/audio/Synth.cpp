@@ -42,7 +42,8 @@ public:
         std::vector<float> samples;
         float gate = static_cast<float>(note.steps) * recipe_.StepSeconds() * ins.gate;
         for (size_t l = 0; l < ins.layers.size(); ++l) {
-            LayerPlay play{frequency, gate, note.velocity, LayerSeed(recipe_.seed, static_cast<size_t>(instrument) + 1, l)};
+            LayerPlay play{frequency, gate, note.velocity,
+                           LayerSeed(recipe_.seed, static_cast<size_t>(instrument) + 1, l)};
             LayerRenderer::Render(ins.layers[l], play, kRate, samples);
         }
         return cache_.emplace(key, std::move(samples)).first->second;
@@ -78,7 +79,8 @@ AudioClip Synth::RenderMusic(const MusicRecipe& recipe) {
     std::vector<float> master(length, 0.0f);
     std::vector<std::vector<float>> buses(recipe.instruments.size());
     for (size_t i = 0; i < recipe.instruments.size(); ++i) {
-        if (recipe.instruments[i].echoMix > 0.0f && recipe.instruments[i].echoSteps > 0.0f) buses[i].assign(length, 0.0f);
+        if (recipe.instruments[i].echoMix > 0.0f && recipe.instruments[i].echoSteps > 0.0f)
+            buses[i].assign(length, 0.0f);
     }
 
     ToneCache cache(recipe);
@@ -91,7 +93,8 @@ AudioClip Synth::RenderMusic(const MusicRecipe& recipe) {
             float level = track.volume * recipe.instruments[ins].volume;
             for (const NoteEvent& note : track.notes) {
                 size_t at = static_cast<size_t>(std::llround((sectionStart + note.step) * stepSamples)) % length;
-                for (float frequency : note.frequencies) AddWrapped(cache.Get(track.instrument, note, frequency), level, at, target);
+                for (float frequency : note.frequencies)
+                    AddWrapped(cache.Get(track.instrument, note, frequency), level, at, target);
             }
         }
         sectionStart += section.steps;

@@ -84,18 +84,21 @@ TEST(BiquadFilter, PassesAndStopsTheRightBands) {
         float cutoff, q, tone;
         bool passes;
     };
-    for (Case c : {Case{FilterType::LowPass, 500, 0.707f, 100, true}, Case{FilterType::LowPass, 500, 0.707f, 5000, false},
-                   Case{FilterType::HighPass, 2000, 0.707f, 8000, true}, Case{FilterType::HighPass, 2000, 0.707f, 200, false},
-                   Case{FilterType::BandPass, 1000, 4, 1000, true}, Case{FilterType::BandPass, 1000, 4, 250, false},
-                   Case{FilterType::BandPass, 1000, 4, 4000, false}}) {
+    for (Case c :
+         {Case{FilterType::LowPass, 500, 0.707f, 100, true}, Case{FilterType::LowPass, 500, 0.707f, 5000, false},
+          Case{FilterType::HighPass, 2000, 0.707f, 8000, true}, Case{FilterType::HighPass, 2000, 0.707f, 200, false},
+          Case{FilterType::BandPass, 1000, 4, 1000, true}, Case{FilterType::BandPass, 1000, 4, 250, false},
+          Case{FilterType::BandPass, 1000, 4, 4000, false}}) {
         BiquadFilter f;
         f.Configure(c.type, c.cutoff, c.q, kRate);
         std::vector<float> s = Generate(Oscillator(Wave::Sine, 0.5f, 1), c.tone, 0.5);
         for (float& v : s) v = f.Process(v);
         std::vector<float> settled(s.begin() + 4410, s.end());
         double strength = test::ToneStrength(settled, c.tone, kRate);
-        if (c.passes) EXPECT_GT(strength, 0.85) << c.cutoff << " " << c.tone;
-        else EXPECT_LT(strength, 0.12) << c.cutoff << " " << c.tone;
+        if (c.passes)
+            EXPECT_GT(strength, 0.85) << c.cutoff << " " << c.tone;
+        else
+            EXPECT_LT(strength, 0.12) << c.cutoff << " " << c.tone;
     }
 }
 

@@ -16,11 +16,15 @@ const char* kGoodEffect = R"("ok": { "layers": [ { "wave": "sine", "freq": 440 }
 
 std::string Effects(const std::string& body) { return R"({ "effects": { )" + body + ", " + kGoodEffect + " } }"; }
 
-std::string Music(const std::string& instruments, const std::string& tracks, const std::string& arrangement = R"(["A"])") {
+std::string Music(const std::string& instruments, const std::string& tracks,
+                  const std::string& arrangement = R"(["A"])") {
     return R"({ "music": { "m": { "tempo": 120,
-        "instruments": { "bass": { "layers": [ { "wave": "saw" } ] }, )" + instruments + R"( },
-        "sections": { "A": { "steps": 16, "tracks": [ )" + tracks + R"( ] } },
-        "arrangement": )" + arrangement + " } } }";
+        "instruments": { "bass": { "layers": [ { "wave": "saw" } ] }, )" +
+           instruments + R"( },
+        "sections": { "A": { "steps": 16, "tracks": [ )" +
+           tracks + R"( ] } },
+        "arrangement": )" +
+           arrangement + " } } }";
 }
 
 const char* kDrum = R"("kick": { "layers": [ { "wave": "sine", "freq": 60 } ] })";
@@ -60,11 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "effects.a.layers[0].envelope.sustain: 1.5 is out of range [0, 1]"},
         BrokenCase{"WrongType", Effects(R"("a": { "layers": [ { "wave": "sine", "freq": 100, "volume": "loud" } ] })"),
                    R"(effects.a.layers[0].volume: expected a number, got "loud")"},
-        BrokenCase{"UnknownFilter",
-                   Effects(R"("a": { "layers": [ { "wave": "noise", "filters": [ { "type": "lowpas", "cutoff": 500 } ] } ] })"),
-                   R"(effects.a.layers[0].filters[0].type: unknown filter "lowpas")"},
-        BrokenCase{"UnknownVowel",
-                   Effects(R"("a": { "layers": [ { "wave": "saw", "freq": 100,
+        BrokenCase{
+            "UnknownFilter",
+            Effects(
+                R"("a": { "layers": [ { "wave": "noise", "filters": [ { "type": "lowpas", "cutoff": 500 } ] } ] })"),
+            R"(effects.a.layers[0].filters[0].type: unknown filter "lowpas")"},
+        BrokenCase{"UnknownVowel", Effects(R"("a": { "layers": [ { "wave": "saw", "freq": 100,
                        "formants": [ { "at": 0, "vowel": "a" }, { "at": 0.1, "vowel": "y" } ] } ] })"),
                    R"(effects.a.layers[0].formants[1].vowel: unknown vowel "y")"},
         BrokenCase{"NoLayers", Effects(R"("a": { "layers": [] })"), "effects.a.layers: needs at least one layer"},
@@ -122,12 +127,12 @@ TEST(RecipeParser, ReadsNotesChordsRestsAndRepeatsIntoTimedEvents) {
 }
 
 TEST(RecipeParser, InstrumentLayersFollowTheNoteUnlessTheyFixAFrequency) {
-    ParsedRecipes parsed = RecipeParser::Parse(
-        "m.json", Music(kDrum, R"({ "instrument": "kick", "notes": "x:16" })"));
+    ParsedRecipes parsed = RecipeParser::Parse("m.json", Music(kDrum, R"({ "instrument": "kick", "notes": "x:16" })"));
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
     const auto& instruments = parsed.music[0].instruments;
     auto find = [&](const char* name) {
-        return *std::find_if(instruments.begin(), instruments.end(), [&](const Instrument& i) { return i.name == name; });
+        return *std::find_if(instruments.begin(), instruments.end(),
+                             [&](const Instrument& i) { return i.name == name; });
     };
     EXPECT_TRUE(find("bass").layers[0].followsNote);
     EXPECT_FALSE(find("kick").layers[0].followsNote);

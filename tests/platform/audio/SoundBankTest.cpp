@@ -14,9 +14,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const char* kEffectNames[] = {"click", "coin", "pop", "hit1", "hit2", "hit3", "clash1", "clash2", "clash3",
-                              "jump", "shield", "thrust", "swing", "skill_ready", "ready", "fight", "win",
-                              "lose", "explosion", "shot", "laser", "boing", "thud", "whoosh"};
+const char* kEffectNames[] = {"click",  "coin", "pop",       "hit1",   "hit2",  "hit3",        "clash1", "clash2",
+                              "clash3", "jump", "shield",    "thrust", "swing", "skill_ready", "ready",  "fight",
+                              "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh"};
 
 // The shipped bank, synthesised once for all tests that only look at it.
 class ShippedBank : public ::testing::Test {
@@ -78,8 +78,9 @@ TEST_F(ShippedBank, EveryEffectIsAudibleShortUnclippedAndStartsAndEndsAtRest) {
 }
 
 TEST_F(ShippedBank, TheVariantsOfASoundAreDifferentSounds) {
-    for (auto group : {std::vector<const char*>{"hit1", "hit2", "hit3"}, std::vector<const char*>{"clash1", "clash2", "clash3"},
-                       std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"}}) {
+    for (auto group :
+         {std::vector<const char*>{"hit1", "hit2", "hit3"}, std::vector<const char*>{"clash1", "clash2", "clash3"},
+          std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"}}) {
         for (size_t a = 0; a < group.size(); ++a) {
             for (size_t b = a + 1; b < group.size(); ++b) {
                 EXPECT_NE(bank_->Get(group[a])->samples, bank_->Get(group[b])->samples) << group[a] << " " << group[b];
@@ -135,8 +136,9 @@ protected:
 
 TEST_F(BankFolder, ABrokenFileIsReportedByNameWhileTheGoodRecipesStillLoad) {
     Write("a.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 880 } ] } } })");
-    std::string broken = Write("b.json", R"({ "effects": { "buzz": { "layers": [ { "wave": "sqare", "freq": 80 } ] },
-                                                       "tick": { "layers": [ { "wave": "triangle", "freq": 2000 } ] } } })");
+    std::string broken = Write("b.json", R"({ "effects": {
+        "buzz": { "layers": [ { "wave": "sqare", "freq": 80 } ] },
+        "tick": { "layers": [ { "wave": "triangle", "freq": 2000 } ] } } })");
     Write("notes.txt", "not a recipe");
     SoundBank bank;
     LogCapture log;
@@ -147,7 +149,8 @@ TEST_F(BankFolder, ABrokenFileIsReportedByNameWhileTheGoodRecipesStillLoad) {
 
 TEST_F(BankFolder, ANameUsedTwiceIsAnErrorAndTheFirstOneStays) {
     Write("a.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 880 } ] } } })");
-    std::string second = Write("b.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 220 } ] } } })");
+    std::string second =
+        Write("b.json", R"({ "effects": { "beep": { "layers": [ { "wave": "sine", "freq": 220 } ] } } })");
     SoundBank bank;
     LogCapture log;
     EXPECT_FALSE(bank.LoadFolder(dir_.string()));
