@@ -1,0 +1,21 @@
+// The nine anchor points of a box, used to align text inside its rect and children inside a
+// layout group. Rows run top to bottom as on screen.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace vf {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// The anchor as a fraction of the box: (0, 0) is the lower left corner, (1, 1) the upper right.
+inline Vector2 AnchorFraction(TextAnchor anchor) {
+    int index = static_cast<int>(anchor);
+    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+}
+
+} // namespace vf
