@@ -27,13 +27,14 @@ struct GraphicsDevice::Impl {
     bool ttfStarted = false;
     bool inFrame = false;
     bool meshErrorLogged = false;
-    // SDL's software renderer truncates vertex positions to whole pixels; rounding them first keeps
-    // its triangle and rectangle paths in agreement, so shared edges leave no gaps.
-    bool snapVertices = false;
+    // SDL's software renderer truncates vertex positions to whole pixels, so they are rounded first,
+    // and it needs its triangles kept apart (see SeparateTriangles).
+    bool software = false;
     Letterbox box;
     int windowWidth = kDesignWidth, windowHeight = kDesignHeight;
     std::unique_ptr<vf::TextCache> text;
     std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> separated;
 
     ~Impl() {
         text.reset();
@@ -76,6 +77,36 @@ struct GraphicsDevice::Impl {
         if (windowWidth <= 0 || windowHeight <= 0) return {1, 1};
         return {static_cast<float>(box.outputWidth) / static_cast<float>(windowWidth),
                 static_cast<float>(box.outputHeight) / static_cast<float>(windowHeight)};
+    }
+
+    // The software renderer draws two consecutive triangles that share an edge as one rectangle when
+    // they look like its halves, and its test also accepts shapes that are no rectangle, losing part
+    // of them. Every triangle is therefore passed on its own, with an empty one between neighbours
+    // that share an edge.
+    void SeparateTriangles(const std::vector<int>& indices) {
+        const SDL_Vertex empty{{-1, -1}, {0, 0, 0, 0}, {0, 0}};
+        auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+            return a.position.x == b.position.x && a.position.y == b.position.y;
+        };
+        separated.clear();
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const SDL_Vertex* tri[3] = {&vertices[static_cast<size_t>(indices[t])],
+                                        &vertices[static_cast<size_t>(indices[t + 1])],
+                                        &vertices[static_cast<size_t>(indices[t + 2])]};
+            if (t > 0) {
+                int shared = 0;
+                for (const SDL_Vertex* v : tri)
+                    for (size_t k = separated.size() - 3; k < separated.size(); ++k) shared += same(*v, separated[k]);
+                if (shared >= 2) separated.insert(separated.end(), {empty, empty, empty});
+            }
+            for (const SDL_Vertex* v : tri) separated.push_back(*v);
+        }
+    }
+
+    void LogMeshError(const std::string& why) {
+        if (meshErrorLogged) return;
+        meshErrorLogged = true;
+        Log::Warning("Graphics: a mesh was not drawn: " + why);
     }
 
     void Blit(const TextTexture& t, int x, int y, Color color) {
@@ -126,7 +157,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const std::string
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
         Log::Info(std::string("Graphics: renderer ") + info.name);
-        impl->snapVertices = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     if (!impl->StartLibraries()) return nullptr;
     return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
@@ -144,7 +175,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen() {
         Log::Error(std::string("Graphics: cannot create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
-    impl->snapVertices = true;
+    impl->software = true;
     if (!impl->StartLibraries()) return nullptr;
     return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
 }
@@ -176,20 +207,30 @@ void GraphicsDevice::EndFrame() {
 void GraphicsDevice::DrawMesh(const Mesh2D& mesh) {
     Impl& d = *impl_;
     if (mesh.indices.empty() || mesh.vertices.empty()) return;
+    const int count = static_cast<int>(mesh.vertices.size());
+    if (mesh.indices.size() % 3 != 0 ||
+        std::any_of(mesh.indices.begin(), mesh.indices.end(), [count](int i) { return i < 0 || i >= count; })) {
+        d.LogMeshError("its indices do not form triangles of its vertices");
+        return;
+    }
     d.vertices.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex2D& v = mesh.vertices[i];
         Vector2 p = d.box.ToOutput({v.x, v.y});
-        if (d.snapVertices) p = {std::round(p.x), std::round(p.y)};
+        if (d.software) p = {std::round(p.x), std::round(p.y)};
         d.vertices[i] = SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {0, 0}};
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(d.renderer, nullptr, d.vertices.data(), static_cast<int>(d.vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0 &&
-        !d.meshErrorLogged) {
-        d.meshErrorLogged = true;
-        Log::Warning(std::string("Graphics: a mesh was not drawn: ") + SDL_GetError());
+    int rc;
+    if (d.software) {
+        d.SeparateTriangles(mesh.indices);
+        rc = SDL_RenderGeometry(d.renderer, nullptr, d.separated.data(), static_cast<int>(d.separated.size()), nullptr,
+                                0);
+    } else {
+        rc = SDL_RenderGeometry(d.renderer, nullptr, d.vertices.data(), count, mesh.indices.data(),
+                                static_cast<int>(mesh.indices.size()));
     }
+    if (rc != 0) d.LogMeshError(SDL_GetError());
 }
 
 void GraphicsDevice::SetClipRect(const Rect& logical) {

@@ -49,8 +49,7 @@ struct Emitter {
         mesh.vertices.push_back({p.x * toLogical, p.y * toLogical, c});
         return static_cast<int>(mesh.vertices.size()) - 1;
     }
-    // Zero-area triangles are left out: they draw nothing, and SDL's software renderer can mistake a
-    // pair containing one for a rectangle and drop the real triangle.
+    // Zero-area triangles draw nothing; leaving them out saves the renderer the work.
     void Triangle(int a, int b, int c) {
         const Vertex2D &va = mesh.vertices[static_cast<size_t>(a)], &vb = mesh.vertices[static_cast<size_t>(b)],
                        &vc = mesh.vertices[static_cast<size_t>(c)];

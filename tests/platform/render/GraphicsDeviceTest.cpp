@@ -70,6 +70,33 @@ TEST_F(DeviceTest, ClipRectKeepsDrawingInsideIt) {
     EXPECT_EQ(cleared->At(10, 10), Color::White());
 }
 
+TEST_F(DeviceTest, TrianglesThatLookLikeHalvesOfARectangleStayTriangles) {
+    // SDL's software renderer fills such a pair as the wrong rectangle unless they are kept apart.
+    const Color w = Color::White();
+    mesh_.vertices = {{342, 226, w}, {345, 241, w}, {342, 242, w}, {338, 226, w}};
+    mesh_.indices = {0, 1, 2, 0, 2, 3};
+    CapturedFrame frame = Render(mesh_);
+    EXPECT_EQ(frame.At(342, 235), w); // inside the right triangle
+    EXPECT_EQ(frame.At(341, 228), w); // inside the left one
+    EXPECT_EQ(frame.At(339, 240), Color::Black()); // inside neither
+}
+
+TEST_F(DeviceTest, MeshWithBadIndicesIsSkippedWithOneLogLine) {
+    auto device = GraphicsDevice::CreateOffscreen(); // the warning is given once per device
+    ASSERT_NE(device, nullptr);
+    LogCapture log;
+    mesh_.vertices = {{0, 0, Color::White()}, {100, 0, Color::White()}, {0, 100, Color::White()}};
+    mesh_.indices = {0, 1, 3};
+    device->BeginFrame(Color::Black());
+    device->DrawMesh(mesh_);
+    device->DrawMesh(mesh_);
+    auto frame = device->CaptureFrame();
+    device->EndFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->At(10, 10), Color::Black());
+    EXPECT_EQ(log.Count("a mesh was not drawn"), 1);
+}
+
 TEST_F(DeviceTest, SavedPngHasTheCanvasSizeAndColours) {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "vexfold_render_test_frame.png";
     std::filesystem::remove(path);
