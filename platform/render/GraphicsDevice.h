@@ -33,7 +33,8 @@ class GraphicsDevice {
 public:
     // A resizable window with an accelerated renderer, or a software one when that fails.
     static std::unique_ptr<GraphicsDevice> CreateWindowed(const std::string& title, int width, int height);
-    // No window: a software renderer drawing into a 1280 x 720 surface. Needs no display.
+    // No window: a software renderer drawing into a 1280 x 720 surface. Needs no display. SDL's software
+    // rasteriser puts vertices on whole pixels, so edges there are a little coarser than on a GPU.
     static std::unique_ptr<GraphicsDevice> CreateOffscreen();
 
     ~GraphicsDevice();
@@ -60,6 +61,7 @@ public:
     // Size of the text's box in logical pixels (what DrawText aligns); 0 wide for empty text.
     Vector2 MeasureText(const std::string& utf8, float sizeLogicalPx, bool bold = false, float maxWidth = 0);
     const TextCacheStats& TextStats() const;
+    // Least recently used text is dropped at BeginFrame once either limit is passed.
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes);
 
     // Reads back the current frame. With a window this must happen between BeginFrame and EndFrame
@@ -76,6 +78,7 @@ public:
     // Window coordinates are those of mouse and touch events.
     Vector2 WindowToLogical(Vector2 windowPos) const;
     Vector2 LogicalToWindow(Vector2 logicalPos) const;
+    // Output size, scale and where the canvas sits in the output (in output pixels).
     const Letterbox& Viewport() const;
 
     bool IsOffscreen() const;
