@@ -24,6 +24,10 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
     return object->AddComponent<RectTransform>();
 }
 
+void RectTransform::Awake() {
+    if (!written_) Sync();
+}
+
 Vector2 RectTransform::anchoredPosition() const {
     if (!written_) return anchoredPosition_;
     // A move made on the Transform since the last write counts as a move of the anchored position.

@@ -29,6 +29,9 @@ public:
     // The object's RectTransform, added when it has none.
     static RectTransform* Ensure(GameObject* object);
 
+    // Places the Transform at the pivot, so later moves of the Transform can be told apart.
+    void Awake() override;
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

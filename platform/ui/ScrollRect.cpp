@@ -207,7 +207,13 @@ void ScrollRect::LateUpdate() {
                 speed = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped) {
+            Vector2 clamp = CalculateOffset(position - c->anchoredPosition());
+            position += clamp;
+            // Coasting into an end stops there.
+            if (clamp.x != 0) velocity_.x = 0;
+            if (clamp.y != 0) velocity_.y = 0;
+        }
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
