@@ -34,7 +34,8 @@
 // (the last request of a step wins; forces added in the same step are not compensated). After
 // the step it keeps the velocity the solver left it, so a hand led along carries momentum that
 // a hit can measure. A kinematic body moves the same way and stops after the step; a static
-// body is teleported. MoveRotation turns the short way round.
+// body is teleported. MoveRotation turns the short way round. Box2D caps any body's motion in
+// one step at 2 m and a quarter turn, so a move further than that arrives over several steps.
 //
 // Freezing. FreezeRotation fixes the body's rotation. Frozen position axes pin the body with a
 // joint to a hidden static anchor (a wheel joint for one axis, a revolute joint for both), and
