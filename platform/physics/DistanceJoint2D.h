@@ -8,6 +8,9 @@ namespace vf {
 
 class DistanceJoint2D final : public Joint2D {
 public:
+    // The connected anchor is the connected body's origin unless set.
+    DistanceJoint2D() : Joint2D(false) {}
+
     // Unless set, taken from the anchors' distance when the joint is first made.
     float distance() const { return distance_; }
     void SetDistance(float distance);

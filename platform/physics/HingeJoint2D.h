@@ -9,6 +9,8 @@ namespace vf {
 
 class HingeJoint2D final : public Joint2D {
 public:
+    HingeJoint2D() : Joint2D(true) {}
+
     bool useLimits() const { return useLimits_; }
     void SetUseLimits(bool use);
     // Bounds of jointAngle(); a min above max is taken the other way round.

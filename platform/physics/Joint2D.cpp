@@ -11,7 +11,7 @@ namespace vf {
 
 void Joint2D::Awake() { world_ = &PhysicsWorld::Of(Runtime::Current()); }
 
-void Joint2D::OnEnable() { Create(); }
+void Joint2D::OnEnable() { world_->impl().pendingJoints.emplace_back(this); }
 
 void Joint2D::OnDisable() { Destroy(); }
 
@@ -23,7 +23,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const {
 }
 
 void Joint2D::Create() {
-    if (joint_ || !world_) return;
+    if (joint_ || !world_ || !isActiveAndEnabled()) return;
     Rigidbody2D* own = attachedRigidbody();
     if (!own) {
         Log::Warning("Joint on '" + name() + "' needs a Rigidbody2D on its object");
@@ -91,7 +91,7 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     Destroy();
     connected_ = body;
     configured_ = false;
-    if (isActiveAndEnabled()) Create();
+    if (isActiveAndEnabled()) world_->impl().pendingJoints.emplace_back(this);
 }
 
 void Joint2D::SetAnchor(Vector2 anchor) {

@@ -14,6 +14,8 @@ class Rigidbody2D;
 
 class Joint2D : public Component {
 public:
+    explicit Joint2D(bool autoConfigureConnectedAnchor) : autoConfigure_(autoConfigureConnectedAnchor) {}
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -26,8 +28,8 @@ public:
     void SetConnectedBody(Rigidbody2D* body);
     Vector2 anchor() const { return anchor_; }
     void SetAnchor(Vector2 anchor);
-    // In the connected body's object space, or in the world. Unless set, it is taken from the
-    // anchor's world position when the joint is first made.
+    // In the connected body's object space, or in the world. With autoConfigureConnectedAnchor
+    // it is taken from the anchor's world position when the joint is first made.
     Vector2 connectedAnchor() const { return connectedAnchor_; }
     void SetConnectedAnchor(Vector2 anchor);
     bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
@@ -36,7 +38,9 @@ public:
     bool enableCollision() const { return enableCollision_; }
     void SetEnableCollision(bool enable);
 
-    // Internal: used by the physics module.
+    // Internal: used by the physics module. The joint is made at the next step (or query) after
+    // it is enabled, so settings given right after AddComponent are in it.
+    void Create();
     void ForgetJoint();
     void RebuildIfRescaled();
 
@@ -55,7 +59,6 @@ protected:
     void Rebuild();
 
 private:
-    void Create();
     void Destroy();
 
     PhysicsWorld* world_ = nullptr;
@@ -64,7 +67,7 @@ private:
     Vector2 anchor_;
     Vector2 connectedAnchor_;
     Vector2 ownScale_, connectedScale_;
-    bool autoConfigure_ = true;
+    bool autoConfigure_;
     bool configured_ = false;
     bool enableCollision_ = false;
 };

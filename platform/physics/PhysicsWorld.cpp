@@ -177,6 +177,9 @@ void PhysicsWorld::SyncPending() {
         if (Rigidbody2D* rb = ref.Get()) rb->ApplyMass();
     w.pendingMass.clear();
     for (size_t i = 0; i < w.joints.size(); ++i) w.joints[i]->RebuildIfRescaled();
+    for (size_t i = 0; i < w.pendingJoints.size(); ++i)
+        if (Joint2D* joint = w.pendingJoints[i].Get()) joint->Create();
+    w.pendingJoints.clear();
 }
 
 void PhysicsWorld::FixedStep(float dt) {

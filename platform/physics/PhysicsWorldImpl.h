@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     std::vector<Ref<Rigidbody2D>> movers;
     std::vector<Rigidbody2D*> pinned;
     std::vector<Joint2D*> joints;
+    std::vector<Ref<Joint2D>> pendingJoints;
     std::vector<PointEffector2D*> effectors;
 
     std::vector<ContactReport> pending;
