@@ -19,7 +19,10 @@ Vector3 WithX(Vector3 v, float x) { return {x, v.y, v.z}; }
 Vector3 WithY(Vector3 v, float y) { return {v.x, y, v.z}; }
 
 void AddBuiltIns(Registry& r) {
-    auto add = [&r](AnimationTarget t) { r.targets[t.name] = std::make_shared<const AnimationTarget>(std::move(t)); };
+    auto add = [&r](AnimationTarget t) {
+        std::string name = t.name;
+        r.targets[name] = std::make_shared<const AnimationTarget>(std::move(t));
+    };
     auto floatTarget = [](std::string name, auto get, auto set) {
         AnimationTarget t;
         t.name = std::move(name);
