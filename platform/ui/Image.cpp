@@ -107,34 +107,35 @@ void SweepOutline(const std::vector<Vector2>& outline, Vector2 centre, float sta
 } // namespace
 
 void Image::Draw(UiBatch& batch, const UiNode& node) const {
-    if (node.localRect.IsEmpty()) return;
+    const Rect& r = node.localRect;
+    if (r.IsEmpty()) return;
+    // The outline lies inside the edge; the fill stops halfway under it, so the fill's soft edge never
+    // shows as a dark seam outside the outline.
+    float half = outlineWidth > 0 ? 0.5f * std::min(outlineWidth, 0.5f * std::min(r.width, r.height)) : 0;
+    Rect inner{r.x + half, r.y + half, r.width - 2 * half, r.height - 2 * half};
+    float innerRadius = std::max(0.0f, cornerRadius - half);
     if (drawing) DrawDrawing(batch, node);
-    else if (type == Type::Filled && fillAmount < 1) DrawFilledShape(batch, node);
-    else DrawShape(batch, node);
+    else if (type == Type::Filled && fillAmount < 1) DrawFilledShape(batch, node, inner, innerRadius);
+    else DrawShape(batch, node, inner, innerRadius);
 
-    if (outlineWidth > 0) {
+    if (half > 0) {
         Color c = outlineColor * tint();
         c.a *= node.alpha;
-        // Inside the edge, so the outline never spills past the rect.
-        float half = 0.5f * std::min(outlineWidth, 0.5f * std::min(node.localRect.width, node.localRect.height));
-        Rect inner{node.localRect.x + half, node.localRect.y + half, node.localRect.width - 2 * half,
-                   node.localRect.height - 2 * half};
-        Tessellator::StrokeRoundedRect(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, inner,
-                                       std::max(0.0f, cornerRadius - half), 2 * half, c);
+        Tessellator::StrokeRoundedRect(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, inner, innerRadius,
+                                       2 * half, c);
     }
 }
 
-void Image::DrawShape(UiBatch& batch, const UiNode& node) const {
-    Tessellator::FillRoundedRect(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, node.localRect,
-                                 cornerRadius, FinalColor(node.alpha));
+void Image::DrawShape(UiBatch& batch, const UiNode& node, const Rect& r, float radius) const {
+    Tessellator::FillRoundedRect(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, r, radius,
+                                 FinalColor(node.alpha));
 }
 
-void Image::DrawFilledShape(UiBatch& batch, const UiNode& node) const {
+void Image::DrawFilledShape(UiBatch& batch, const UiNode& node, const Rect& r, float radius) const {
     float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
-    const Rect& r = node.localRect;
     Scratch& s = t_scratch;
-    RoundedOutline(r, cornerRadius, node.drawToScreen.MeanScale() * Tessellator::PixelDensity(), s.outline);
+    RoundedOutline(r, radius, node.drawToScreen.MeanScale() * Tessellator::PixelDensity(), s.outline);
     switch (fillMethod) {
     case FillMethod::Horizontal:
         if (fillOrigin == FillOrigin::Right) ClipToHalfPlane(s.outline, {-1, 0}, -(r.Right() - r.width * amount), s.clipped);

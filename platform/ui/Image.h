@@ -11,6 +11,7 @@
 
 namespace vf {
 
+struct Rect;
 class VectorDrawing;
 
 class Image final : public Graphic {
@@ -37,8 +38,9 @@ public:
     void Draw(UiBatch& batch, const UiNode& node) const override;
 
 private:
-    void DrawShape(UiBatch& batch, const UiNode& node) const;
-    void DrawFilledShape(UiBatch& batch, const UiNode& node) const;
+    // r and radius: the shape within the outline.
+    void DrawShape(UiBatch& batch, const UiNode& node, const Rect& r, float radius) const;
+    void DrawFilledShape(UiBatch& batch, const UiNode& node, const Rect& r, float radius) const;
     void DrawDrawing(UiBatch& batch, const UiNode& node) const;
 };
 
