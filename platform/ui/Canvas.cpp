@@ -20,6 +20,9 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() { EventSystem::Of(Runtime::Current()).RegisterCanvas(this); }
 
-void Canvas::OnDisable() { EventSystem::Of(Runtime::Current()).UnregisterCanvas(this); }
+void Canvas::OnDisable() {
+    // Only look the event system up: while the runtime shuts down none should be created.
+    if (auto* events = Runtime::Current().Get<EventSystem>()) events->UnregisterCanvas(this);
+}
 
 } // namespace vf

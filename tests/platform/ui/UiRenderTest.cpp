@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/VectorDrawing.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
@@ -118,6 +119,25 @@ TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
     ExpectColor(At(frame, 850, 350), Color::Black(), "bottom-right quarter empty");
     ExpectColor(At(frame, 1020, 250), kBlue, "lower half of the column");
     ExpectColor(At(frame, 1020, 350), Color::Black(), "upper half empty");
+}
+
+TEST_F(UiRenderTest, DrawingsStretchOrKeepTheirAspect) {
+    std::string error;
+    auto dot = VectorDrawing::Parse(R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 0.5, "fill": "#ffffff"}]})",
+                                    "dot.json", error);
+    ASSERT_TRUE(dot) << error;
+    auto shared = std::make_shared<const VectorDrawing>(*dot);
+    Image* stretched = MakeImage("Stretched", canvasRect(), {100, 100}, {400, 100}, kRed);
+    stretched->drawing = shared;
+    Image* kept = MakeImage("Kept", canvasRect(), {100, 400}, {400, 100}, kGreen);
+    kept->drawing = shared;
+    kept->preserveAspect = true;
+    CapturedFrame frame = Render();
+    ExpectColor(At(frame, 120, 150), kRed, "an ellipse reaches the ends");
+    ExpectColor(At(frame, 300, 190), kRed, "and nearly the top");
+    ExpectColor(At(frame, 300, 450), kGreen, "a circle at the centre");
+    ExpectColor(At(frame, 200, 450), Color::Black(), "that does not reach the ends");
+    ExpectColor(At(frame, 345, 450), kGreen, "50 px to the right is still inside");
 }
 
 TEST_F(UiRenderTest, MasksClipTheirChildren) {
