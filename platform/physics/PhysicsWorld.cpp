@@ -75,8 +75,6 @@ void PhysicsWorld::Impl::UnregisterBody(Rigidbody2D* rb) {
     std::erase_if(movers, [rb](const Ref<Rigidbody2D>& m) { return m.Get() == rb; });
 }
 
-void PhysicsWorld::Impl::QueueMass(Rigidbody2D* rb) { pendingMass.emplace_back(rb); }
-
 void PhysicsWorld::Impl::SortBodiesIfNeeded() {
     if (depthCheck) {
         depthCheck = false;
@@ -173,9 +171,6 @@ void PhysicsWorld::SyncPending() {
     for (size_t i = 0; i < w.pendingColliders.size(); ++i)
         if (Collider2D* c = w.pendingColliders[i].Get()) w.SyncCollider(c);
     w.pendingColliders.clear();
-    for (auto& ref : w.pendingMass)
-        if (Rigidbody2D* rb = ref.Get()) rb->ApplyMass();
-    w.pendingMass.clear();
     for (size_t i = 0; i < w.joints.size(); ++i) w.joints[i]->RebuildIfRescaled();
     for (size_t i = 0; i < w.pendingJoints.size(); ++i)
         if (Joint2D* joint = w.pendingJoints[i].Get()) joint->Create();

@@ -4,7 +4,9 @@
 //
 // Step order (FixedStep):
 //   1. pending changes are applied: new, moved, rescaled or reshaped colliders get their
-//      fixtures, bodies their mass, joints whose objects were rescaled are rebuilt
+//      fixtures and their bodies' mass, joints whose objects were rescaled are rebuilt, and
+//      joints enabled since the last step are made (so settings given right after
+//      AddComponent are in them; queries and SyncPending apply these too)
 //   2. point effectors push or pull the bodies inside their areas
 //   3. MovePosition / MoveRotation requests become velocities
 //   4. the Box2D step
@@ -19,7 +21,11 @@
 // destroy, move, enable or disable anything. OnCollisionEnter2D comes once when two solid
 // colliders start touching (a collider made of several shapes counts once per pair) and
 // OnCollisionExit2D when the last of their shapes stop; triggers get OnTriggerEnter2D / Stay /
-// Exit the same way, with the other collider. Both sides are told, on the components of the
+// Exit the same way, with the other collider. A Collision2D names the other side's body object
+// (its collider's object when it has no body); its contacts are the world points and normals
+// (pointing from the other collider to this one) of the first touch, and its relative velocity
+// is the other body's velocity minus this one's going into that step, before the solver; on
+// exit there are no contacts. Both sides are told, on the components of the
 // collider's object and, when the body sits on another object, of the body's object; only
 // enabled components of active objects that are not being destroyed receive them. At least one
 // side must be a dynamic body. A collider that is disabled, or whose object is deactivated,
@@ -47,7 +53,10 @@
 // Objects. An inactive object's body and colliders take no part; when code sets the transform
 // of a body's object or of any ancestor, the body is teleported there and keeps its velocity.
 // Collider geometry is given in its object's space, scale included, and follows run-time
-// changes of scale, offset and size from the next step on.
+// changes of scale, offset and size from the next step on; a change that keeps the same kinds
+// of shapes reshapes them in place, so pairs that still touch do not exit and enter again.
+// A body's mass is the explicit Rigidbody2D mass; collider densities only spread it (centre of
+// mass, inertia). Angles are degrees, torques newton metres.
 #pragma once
 
 #include <memory>

@@ -79,7 +79,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     void SortBodiesIfNeeded();
     void WriteBodyPoses();
     void QueueMove(Rigidbody2D* rb) { movers.emplace_back(rb); }
-    void QueueMass(Rigidbody2D* rb);
 
     // Colliders (ColliderSync.cpp).
     void QueueCollider(Collider2D* collider);
@@ -116,7 +115,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     bool depthCheck = false; // a body's object may have been reparented
 
     std::vector<Ref<Collider2D>> pendingColliders;
-    std::vector<Ref<Rigidbody2D>> pendingMass;
     std::vector<Ref<Rigidbody2D>> movers;
     std::vector<Rigidbody2D*> pinned;
     std::vector<Joint2D*> joints;

@@ -24,7 +24,7 @@ public:
     void OnDisable() override;
 
     float forceMagnitude = 0;  // newtons; positive pushes away from the source
-    float forceVariation = 0;  // a random amount in [-variation, variation] is added each time
+    float forceVariation = 0;  // adds a draw in [-variation, variation] from the runtime's random source
     float distanceScale = 1;   // distances are multiplied by this before the force mode uses them
     EffectorForceMode2D forceMode = EffectorForceMode2D::Constant;
     EffectorSelection2D forceSource = EffectorSelection2D::Collider;

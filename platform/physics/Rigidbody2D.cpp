@@ -37,6 +37,7 @@ PhysicsBody* Rigidbody2D::EnsureBody() {
     def.bullet = collisionDetection_ == CollisionDetectionMode2D::Continuous;
     def.fixedRotation = HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = isActiveAndEnabled();
+    def.allowSleep = sleepingAllowed_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = ToHandle(w.world.CreateBody(&def));
     w.RegisterBody(this);
@@ -286,6 +287,7 @@ void Rigidbody2D::ApplyMoveRequest(float dt) {
         b2Vec2 p = movePending_ ? ToB2(moveTarget_) : b->GetPosition();
         float angle = rotatePending_ ? rotateTarget_ * kDeg2Rad : b->GetAngle();
         b->SetTransform(p, angle);
+        transform()->SetWorldPoseFromPhysics(ToVector(p), angle * kRad2Deg);
         return;
     }
     bool dynamic = b->GetType() == b2_dynamicBody;
@@ -341,6 +343,11 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* b = ToB2(EnsureBody());
     if (mode == ForceMode2D::Impulse) b->ApplyAngularImpulse(torque, true);
     else b->ApplyTorque(torque, true);
+}
+
+void Rigidbody2D::SetSleepingAllowed(bool allowed) {
+    sleepingAllowed_ = allowed;
+    if (body_) ToB2(body_)->SetSleepingAllowed(allowed);
 }
 
 bool Rigidbody2D::IsSleeping() const { return body_ && !ToB2(body_)->IsAwake(); }

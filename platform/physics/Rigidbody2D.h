@@ -56,6 +56,9 @@ public:
     void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force); // newton metres, counter-clockwise
 
+    // A body that may never sleep keeps being simulated while at rest (default: may sleep).
+    bool sleepingAllowed() const { return sleepingAllowed_; }
+    void SetSleepingAllowed(bool allowed);
     bool IsSleeping() const;
     bool IsAwake() const { return !IsSleeping(); }
     void WakeUp();
@@ -102,6 +105,7 @@ private:
     bool movePending_ = false;
     bool rotatePending_ = false;
     bool moveQueued_ = false;
+    bool sleepingAllowed_ = true;
 };
 
 } // namespace vf

@@ -181,3 +181,28 @@ TEST_F(PhysicsTest, ExplicitMassWhateverTheColliders) {
 
 } // namespace
 } // namespace vf::test
+
+namespace vf::test {
+namespace {
+
+TEST_F(PhysicsTest, CollidersMoveToABodyAddedLaterAndOffItWhenItGoes) {
+    GameObject* crate = GameObject::Create("crate");
+    crate->transform()->SetPosition({0, 3, 0});
+    auto* box = crate->AddComponent<BoxCollider2D>();
+    Step(10);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(crate->transform()->position().y, 3, 1e-6) << "a collider alone is static";
+
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    Step(60);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f) << "now it falls onto the ground";
+
+    rt.Destroy(rb);
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(world.OverlapPoint({0, 0.5f}), box) << "back on a static body of its own";
+}
+
+} // namespace
+} // namespace vf::test
