@@ -134,6 +134,8 @@ void ParticleSystem::Advance(float dt) {
 
 void ParticleSystem::EmitOne(RandomSource& random, float preAdvance) {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    // Room for the most there can be, once, so busy frames never grow the list.
+    if (particles_.capacity() < static_cast<size_t>(maxParticles)) particles_.reserve(static_cast<size_t>(maxParticles));
     Particle p;
     Vector2 position, direction;
     switch (shape.type) {

@@ -30,7 +30,9 @@ public:
     // effectsSeed seeds the effects' random source (Of() derives it from the runtime's seed).
     explicit RenderSystem(uint64_t effectsSeed);
 
-    // The runtime's render system, added on first use.
+    // The runtime's render system, added on first use (the first enabled camera or renderer adds
+    // it too). The app calls it before the first frame, so it is never added while the runtime is
+    // walking its subsystems (a spark spawned from a collision report would do that).
     static RenderSystem& Of(Runtime& runtime);
 
     // Not owned; null draws nothing.

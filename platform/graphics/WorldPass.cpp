@@ -36,7 +36,7 @@ void WorldPass::Collect(const Camera& camera) {
 }
 
 void WorldPass::Draw(GraphicsDevice& device) {
-    Camera* camera = Camera::main();
+    Camera* camera = system_.MainCamera();
     if (!camera) {
         stats_ = {};
         stats_.registered = static_cast<int>(system_.renderers().size());
