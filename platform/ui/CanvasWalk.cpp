@@ -11,6 +11,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRoles.h"
 
 namespace vf {
 namespace {
@@ -35,11 +36,6 @@ Affine2D ScaleAbout(Vector2 centre, float scale) {
     return Affine2D::Translation(centre) * Affine2D::Scale(scale) * Affine2D::Translation(-centre);
 }
 
-template <class T>
-bool Enabled(const T* component) {
-    return component && component->isActiveAndEnabled();
-}
-
 } // namespace
 
 void CanvasWalk::Build(Canvas& canvas) {
@@ -59,21 +55,19 @@ void CanvasWalk::Visit(GameObject* object, const Parent& parent) {
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
         if (c->IsDestroyRequested()) continue;
-        if (auto* r = dynamic_cast<RectTransform*>(c)) {
-            if (!rt) rt = r;
-        } else if (auto* g = dynamic_cast<const Graphic*>(c)) {
-            if (!graphic && g->isActiveAndEnabled()) graphic = g;
-        } else if (auto* cg = dynamic_cast<const CanvasGroup*>(c)) {
-            if (!group && cg->isActiveAndEnabled()) group = cg;
-        } else if (dynamic_cast<const RectMask*>(c)) {
-            masks = masks || c->isActiveAndEnabled();
-        } else if (auto* l = dynamic_cast<LayoutGroup*>(c)) {
-            if (!layout && l->isActiveAndEnabled()) layout = l;
-        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
-            if (!fitter && f->isActiveAndEnabled()) fitter = f;
-        } else if (auto* nested = dynamic_cast<const Canvas*>(c)) {
-            if (!nested->enabled()) return;
+        uint32_t roles = UiRolesOf(c);
+        if (roles == 0) continue;
+        if ((roles & kRoleRectTransform) && !rt) rt = static_cast<RectTransform*>(c);
+        if (!c->isActiveAndEnabled()) {
+            // A disabled canvas below the root hides its subtree.
+            if (roles & kRoleCanvas) return;
+            continue;
         }
+        if ((roles & kRoleGraphic) && !graphic) graphic = static_cast<const Graphic*>(c);
+        if ((roles & kRoleCanvasGroup) && !group) group = static_cast<const CanvasGroup*>(c);
+        if (roles & kRoleRectMask) masks = true;
+        if ((roles & kRoleLayoutGroup) && !layout) layout = static_cast<LayoutGroup*>(c);
+        if ((roles & kRoleContentSizeFitter) && !fitter) fitter = static_cast<ContentSizeFitter*>(c);
     }
     if (!rt) return;
 
