@@ -198,6 +198,7 @@ void EventSystem::Press(Pointer& pointer) {
     data.delta = {};
     data.dragging = false;
     data.eligibleForClick = true;
+    data.useDragThreshold = true;
     pointer.down = true;
     pointer.lastEventPosition = data.position;
     pointer.pressRaycast = over;
@@ -217,8 +218,8 @@ void EventSystem::Drag(Pointer& pointer) {
     data.delta = data.position - pointer.lastEventPosition;
     if (!pointer.drag) return;
     if (!data.dragging) {
-        float threshold = dragThreshold_;
-        if ((data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) return;
+        float threshold = data.useDragThreshold ? dragThreshold_ : 0;
+        if (threshold > 0 && (data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) return;
         Execute<IBeginDragHandler>(pointer, pointer.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }

@@ -20,6 +20,9 @@ struct PointerEventData {
     GameObject* pointerPressRaycast = nullptr;   // the topmost raycast target at the press
     bool dragging = false;
     bool eligibleForClick = false; // pressed and not yet turned into a drag of another object
+    // Set to false at the press (OnPointerDown or OnInitializePotentialDrag) to get drags from the first
+    // pixel, as a stick wants; true again at every press.
+    bool useDragThreshold = true;
 };
 
 } // namespace vf

@@ -116,6 +116,31 @@ TEST_F(EventRoutingTest, PressDragAndReleaseReachTheHandlerUpTheHierarchy) {
     EXPECT_THAT(log_, ElementsAre("Panel:down", "Panel:begin", "Panel:drag 800,500", "Panel:up", "Panel:end"));
 }
 
+// A stick follows the finger from the first pixel.
+class EagerRecorder : public PointerRecorder {
+public:
+    void OnPointerDown(PointerEventData& data) override {
+        data.useDragThreshold = false;
+        PointerRecorder::OnPointerDown(data);
+    }
+};
+
+TEST_F(EventRoutingTest, AHandlerCanDropTheDragThreshold) {
+    auto* stick = MakeImage("Stick", canvasRect(), {0, 0}, {300, 300})->gameObject()->AddComponent<EagerRecorder>();
+    stick->log = &log_;
+    Down({100, 100});
+    Move({102, 101});
+    Up({102, 101});
+    EXPECT_THAT(log_, ElementsAre("Stick:down", "Stick:begin", "Stick:drag 2,1", "Stick:up", "Stick:click", "Stick:end"));
+    // The next press of the same finger has the threshold again.
+    log_.clear();
+    AddRecorder(MakeImage("Plain", canvasRect(), {400, 0}, {300, 300})->gameObject());
+    Down({500, 100});
+    Move({502, 101});
+    Up({502, 101});
+    EXPECT_THAT(log_, ElementsAre("Plain:down", "Plain:up", "Plain:click"));
+}
+
 TEST_F(EventRoutingTest, TwoFingersDriveTwoHandlersIndependently) {
     PointerRecorder* left = AddRecorder(MakeImage("Left", canvasRect(), {0, 0}, {640, 720})->gameObject());
     PointerRecorder* right = AddRecorder(MakeImage("Right", canvasRect(), {640, 0}, {640, 720})->gameObject());
