@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
+#include "platform/graphics/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -16,7 +16,7 @@
 namespace vf {
 namespace {
 
-constexpr Rect kScreenRect{0, 0, Input::kScreenWidth, Input::kScreenHeight};
+constexpr Rect kScreenRect{0, 0, Screen::width, Screen::height};
 
 Rect ScreenBounds(const Affine2D& toScreen, const Rect& r) {
     Vector2 corners[4] = {toScreen.Apply({r.x, r.y}), toScreen.Apply({r.x, r.Bottom()}),

@@ -9,11 +9,12 @@
 // For each pointer, every frame: the topmost raycast target under it is found (canvases by
 // sortingOrder, then hierarchy order; CanvasGroup.blocksRaycasts and masks respected); enter and exit
 // events follow it. On a press the down handler, the click handler and the drag handler are looked up
-// from that target through its parents; once the pointer has moved dragThreshold from where it went
-// down (or at its first move, for a handler that cleared PointerEventData::useDragThreshold) the drag begins (a press on another object than the dragged one is released then and will not
-// click); on release the pressed object gets the up event wherever the pointer is, and the click when
-// the release is over the same click handler. Fingers are independent of each other. Objects destroyed
-// or deactivated during a gesture simply stop receiving its events.
+// from that target through its parents. Once the pointer has moved dragThreshold from where it went
+// down (or at its first move, for a handler that cleared PointerEventData::useDragThreshold) the drag
+// begins; a press on another object than the dragged one is released then and will not click. On
+// release the pressed object gets the up event wherever the pointer is, and the click when the release
+// is over the same click handler. Fingers are independent of each other. Objects destroyed or
+// deactivated during a gesture simply stop receiving its events.
 #pragma once
 
 #include <memory>

@@ -77,8 +77,11 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     if (auto* rt = GetComponent<RectTransform>()) area = rt->rect();
     int perLine = 1, columns = 1, rows = 1;
     UsedCells(count, area.Size(), perLine, columns, rows);
-    return {padding.horizontal() + static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x,
-            padding.vertical() + static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+    auto span = [](int cells, float cell, float gap) {
+        return static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap;
+    };
+    return {padding.horizontal() + span(columns, cellSize.x, spacing.x),
+            padding.vertical() + span(rows, cellSize.y, spacing.y)};
 }
 
 } // namespace vf

@@ -136,20 +136,23 @@ void Image::DrawFilledShape(UiBatch& batch, const UiNode& node, const Rect& r, f
     if (amount <= 0) return;
     Scratch& s = t_scratch;
     RoundedOutline(r, radius, node.drawToScreen.MeanScale() * Tessellator::PixelDensity(), s.outline);
+    float width = r.width * amount, height = r.height * amount;
     switch (fillMethod) {
     case FillMethod::Horizontal:
-        if (fillOrigin == FillOrigin::Right) ClipToHalfPlane(s.outline, {-1, 0}, -(r.Right() - r.width * amount), s.clipped);
-        else ClipToHalfPlane(s.outline, {1, 0}, r.x + r.width * amount, s.clipped);
+        if (fillOrigin == FillOrigin::Right) ClipToHalfPlane(s.outline, {-1, 0}, width - r.Right(), s.clipped);
+        else ClipToHalfPlane(s.outline, {1, 0}, r.x + width, s.clipped);
         break;
     case FillMethod::Vertical:
-        if (fillOrigin == FillOrigin::Top) ClipToHalfPlane(s.outline, {0, -1}, -(r.Bottom() - r.height * amount), s.clipped);
-        else ClipToHalfPlane(s.outline, {0, 1}, r.y + r.height * amount, s.clipped);
+        if (fillOrigin == FillOrigin::Top) ClipToHalfPlane(s.outline, {0, -1}, height - r.Bottom(), s.clipped);
+        else ClipToHalfPlane(s.outline, {0, 1}, r.y + height, s.clipped);
         break;
     case FillMethod::Radial360:
-        SweepOutline(s.outline, r.Center(), OriginAngle(fillOrigin), amount * kFullTurn, fillClockwise, s.swept, s.clipped);
+        SweepOutline(s.outline, r.Center(), OriginAngle(fillOrigin), amount * kFullTurn, fillClockwise, s.swept,
+                     s.clipped);
         break;
     }
-    Tessellator::FillPolygon(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, s.clipped, FinalColor(node.alpha));
+    Tessellator::FillPolygon(batch.mesh(), UiBatch::kScreenToDevice * node.drawToScreen, s.clipped,
+                             FinalColor(node.alpha));
 }
 
 void Image::DrawDrawing(UiBatch& batch, const UiNode& node) const {

@@ -2,12 +2,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
+#include "platform/graphics/Screen.h"
 
 namespace vf {
 namespace {
 
-constexpr Rect kScreenRect{0, 0, Input::kScreenWidth, Input::kScreenHeight};
+constexpr Rect kScreenRect{0, 0, Screen::width, Screen::height};
 
 float& AxisOf(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
 float AxisOf(const Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
@@ -66,7 +66,9 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     Sync();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y};
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2{sizeDelta_.x * (1 - pivot_.x), sizeDelta_.y * (1 - pivot_.y)};

@@ -1,5 +1,6 @@
 #include "platform/ui/UiBatch.h"
 
+#include "platform/graphics/Screen.h"
 #include "platform/render/GraphicsDevice.h"
 
 namespace vf {
@@ -51,7 +52,7 @@ void UiBatch::SetClip(const Rect* screenRect) {
     clip_ = *screenRect;
     clipped_ = true;
     // The device clips in y-down logical pixels.
-    device_->SetClipRect({clip_.x, 720 - clip_.Bottom(), clip_.width, clip_.height});
+    device_->SetClipRect({clip_.x, Screen::height - clip_.Bottom(), clip_.width, clip_.height});
     ++stats_.clipChanges;
 }
 

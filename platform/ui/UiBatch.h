@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/graphics/Screen.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/Mesh2D.h"
 #include "platform/render/Rect.h"
@@ -24,7 +25,7 @@ struct UiBatchStats {
 class UiBatch {
 public:
     // Screen space (y up) to the device's logical pixels (y down).
-    static constexpr Affine2D kScreenToDevice{1, 0, 0, -1, 0, 720};
+    static constexpr Affine2D kScreenToDevice{1, 0, 0, -1, 0, Screen::height};
 
     void Begin(GraphicsDevice& device);
     // Draws what is pending and lifts the clip.

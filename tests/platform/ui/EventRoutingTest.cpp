@@ -131,7 +131,8 @@ TEST_F(EventRoutingTest, AHandlerCanDropTheDragThreshold) {
     Down({100, 100});
     Move({102, 101});
     Up({102, 101});
-    EXPECT_THAT(log_, ElementsAre("Stick:down", "Stick:begin", "Stick:drag 2,1", "Stick:up", "Stick:click", "Stick:end"));
+    EXPECT_THAT(log_,
+                ElementsAre("Stick:down", "Stick:begin", "Stick:drag 2,1", "Stick:up", "Stick:click", "Stick:end"));
     // The next press of the same finger has the threshold again.
     log_.clear();
     AddRecorder(MakeImage("Plain", canvasRect(), {400, 0}, {300, 300})->gameObject());

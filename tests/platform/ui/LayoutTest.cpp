@@ -105,7 +105,8 @@ TEST_F(LayoutTest, AColumnOfRowsSizesItsContentAndFollowsNewRows) {
 class ScrollTest : public UiTest {
 protected:
     ScrollTest() {
-        view_ = MakeImage("View", canvasRect(), {100, 100}, {300, 200}, {0.2f, 0.2f, 0.2f, 1})->GetComponent<RectTransform>();
+        view_ = MakeRect("View", canvasRect(), {100, 100}, {300, 200});
+        view_->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
         scroll_ = view_->gameObject()->AddComponent<ScrollRect>();
         scroll_->horizontal = false;
         content_ = RectTransform::Create("Content", view_);
@@ -178,7 +179,8 @@ TEST_F(ScrollTest, AFlickCoastsAndSlowsDown) {
 
 TEST_F(ScrollTest, DraggingTheListTakesThePressFromAButtonAndClipsTouches) {
     int clicks = 0;
-    MakeButton("Row", content_, {0, -60}, {300, 50}, &clicks)->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
+    Button* row = MakeButton("Row", content_, {0, -60}, {300, 50}, &clicks);
+    row->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
     Frame();
     // The row spans y 240..290 on screen, inside the view (100..300).
     Tap({250, 260});

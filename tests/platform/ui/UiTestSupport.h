@@ -38,7 +38,8 @@ public:
     void OnBeginDrag(PointerEventData&) override { Write("begin"); }
     void OnDrag(PointerEventData& data) override {
         drags.push_back(data);
-        Write("drag " + std::to_string(static_cast<int>(data.delta.x)) + "," + std::to_string(static_cast<int>(data.delta.y)));
+        Write("drag " + std::to_string(static_cast<int>(data.delta.x)) + "," +
+              std::to_string(static_cast<int>(data.delta.y)));
     }
     void OnEndDrag(PointerEventData&) override { Write("end"); }
 
