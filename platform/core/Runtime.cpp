@@ -50,7 +50,7 @@ void Runtime::Tick(double unscaledDelta) {
     time_ += delta_;
     unscaledTime_ += unscaledDelta_;
 
-    for (auto& s : subsystems_) s->FrameBegin();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FrameBegin();
 
     scenes_->ProcessLoads();
 
@@ -60,7 +60,7 @@ void Runtime::Tick(double unscaledDelta) {
         inFixed_ = true;
         RunPendingStarts();
         DispatchFixedUpdate();
-        for (auto& s : subsystems_) s->FixedStep(kFixedDeltaTime);
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(kFixedDeltaTime);
         scheduler_.ResumeFixedStep();
         ++fixedSteps_;
         fixedTime_ += kFixedDeltaTime;
@@ -74,10 +74,10 @@ void Runtime::Tick(double unscaledDelta) {
     scheduler_.ResumeFrame(time_, unscaledTime_, frame_);
     DispatchUpdate(kHookLateUpdate);
 
-    for (auto& s : subsystems_) s->Render();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Render();
 
     FlushDestroyed();
-    for (auto& s : subsystems_) s->FrameEnd();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FrameEnd();
 }
 
 void Runtime::RunFor(double seconds, double frameDelta) {

@@ -69,7 +69,8 @@ public:
     HandleTable& handles() { return handles_; }
     SceneManager& scenes() { return *scenes_; }
 
-    // Subsystems, looked up by type; the runtime owns them and calls them in the order added.
+    // Subsystems, looked up by type; the runtime owns them and calls them in the order added. One
+    // added during a frame (by a component creating it on first use) takes part from its next hook.
     template <class T>
     T* Get() const {
         auto it = subsystemIndex_.find(std::type_index(typeid(T)));

@@ -1,0 +1,30 @@
+#include "services/Art.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/render/VectorDrawing.h"
+#include "platform/store/DataFolder.h"
+
+namespace vf {
+
+std::shared_ptr<const VectorDrawing> Art::Drawing(const std::string& name) {
+    thread_local std::map<std::string, std::shared_ptr<const VectorDrawing>> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    std::string relative = "Art/" + name + ".json";
+    std::shared_ptr<const VectorDrawing> drawing;
+    auto text = DataFolder::ReadText(relative);
+    if (!text.Ok()) {
+        Log::Error(text.Error());
+    } else {
+        std::string error;
+        auto parsed = VectorDrawing::Parse(text.Value(), DataFolder::DisplayName(relative), error);
+        if (parsed) drawing = std::make_shared<const VectorDrawing>(std::move(*parsed));
+        else Log::Error(error);
+    }
+    cache[name] = drawing;
+    return drawing;
+}
+
+} // namespace vf

@@ -1,0 +1,89 @@
+#include "services/GameSceneManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Animation.h"
+#include "services/LoadingController.h"
+#include "services/LoadingElement.h"
+
+namespace vf {
+namespace {
+
+// Plays a clip of the loading screen and waits for its length.
+Routine PlayClip(Animation* ani, const std::string& clip) {
+    if (!ani || !ani->HasClip(clip)) co_return;
+    ani->Play(clip);
+    co_await WaitForSeconds(ani->ClipLength(clip));
+}
+
+} // namespace
+
+Event<>& GameSceneManager::OnLoadingComplete() {
+    thread_local Event<> event;
+    return event;
+}
+
+void GameSceneManager::LoadScene(int sceneIndex) {
+    if (!Instance()) {
+        Log::Error("GameSceneManager: no scene loader exists; scene " + std::to_string(sceneIndex) + " not loaded");
+        return;
+    }
+    Instance()->LoadSceneWithLoading(sceneIndex);
+}
+
+void GameSceneManager::LoadSceneWithLoading(int sceneIndex) {
+    Time::SetTimeScale(1);
+    StartCoroutine(LoadWithLoadingScreen(sceneIndex));
+}
+
+void GameSceneManager::ReplayGame() {
+    Time::SetTimeScale(1);
+    StartCoroutine(LoadWithoutLoadingScreen(GAMEPLAY_SCENE));
+}
+
+int GameSceneManager::GetCurrentSceneIndex() { return Runtime::Current().scenes().activeSceneIndex(); }
+
+Routine GameSceneManager::LoadWithLoadingScreen(int sceneIndex) {
+    LoadingController* controller = LoadingController::Instance();
+    LoadingElement* element = controller ? controller->loadingElement : nullptr;
+    float minimum = controller ? controller->MinLoadingTime : 0.0f;
+
+    if (element) {
+        element->gameObject()->SetActive(true);
+        co_await PlayClip(element->ani, element->fadeInClip);
+    }
+
+    auto op = Runtime::Current().scenes().LoadSceneAsync(sceneIndex);
+    op->allowSceneActivation = false;
+    float elapsed = 0;
+    while (!op->isDone()) {
+        elapsed += Time::deltaTime();
+        if (op->progress() >= 0.9f) op->allowSceneActivation = true;
+        co_await NextFrame();
+    }
+    while (elapsed < minimum) {
+        co_await NextFrame();
+        elapsed += Time::deltaTime();
+    }
+
+    if (element) {
+        co_await PlayClip(element->ani, element->fadeOutClip);
+        element->gameObject()->SetActive(false);
+    }
+    OnLoadingComplete().Raise();
+}
+
+Routine GameSceneManager::LoadWithoutLoadingScreen(int sceneIndex) {
+    auto op = Runtime::Current().scenes().LoadSceneAsync(sceneIndex);
+    op->allowSceneActivation = false;
+    while (!op->isDone()) {
+        if (op->progress() >= 0.9f) op->allowSceneActivation = true;
+        co_await NextFrame();
+    }
+    OnLoadingComplete().Raise();
+}
+
+} // namespace vf

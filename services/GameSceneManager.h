@@ -1,0 +1,33 @@
+// The scene loader: loads one of the four scenes by index, behind the loading screen or directly,
+// resets the time scale to 1 on every load, and raises OnLoadingComplete in the frame the new scene
+// is ready (after the loading screen has faded out, when there is one).
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+#include "progression/Singleton.h"
+
+namespace vf {
+
+class GameSceneManager final : public Singleton<GameSceneManager> {
+public:
+    static constexpr int HOME_SCENE = 0;
+    static constexpr int SELECT_SCENE = 1;
+    static constexpr int TOURNAMENT_SCENE = 2;
+    static constexpr int GAMEPLAY_SCENE = 3;
+
+    // Raised when a loaded scene is ready. Raising it with no subscribers is harmless.
+    static Event<>& OnLoadingComplete();
+
+    static void LoadScene(int sceneIndex);
+    void LoadSceneWithLoading(int sceneIndex);
+    // Loads the fight scene again at once, without the loading screen.
+    void ReplayGame();
+    static int GetCurrentSceneIndex();
+
+private:
+    Routine LoadWithLoadingScreen(int sceneIndex);
+    Routine LoadWithoutLoadingScreen(int sceneIndex);
+};
+
+} // namespace vf

@@ -1,0 +1,34 @@
+#include "services/SceneRegistry.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "services/GameSceneManager.h"
+#include "services/Init.h"
+#include "services/PlaceholderScreen.h"
+#include "services/ServicesPrefab.h"
+#include "services/SplashScreen.h"
+
+namespace vf {
+
+void SceneRegistry::RegisterScenes(SceneManager& scenes) {
+    scenes.RegisterScene(GameSceneManager::HOME_SCENE, "Home", [] {
+        ServicesPrefab::Build();
+        GameObject::Create("Init")->AddComponent<Init>();
+        SplashScreen::Build();
+        PlaceholderScreen::Build(GameSceneManager::HOME_SCENE, "Home");
+    });
+    scenes.RegisterScene(GameSceneManager::SELECT_SCENE, "Select", [] {
+        ServicesPrefab::Build();
+        PlaceholderScreen::Build(GameSceneManager::SELECT_SCENE, "Select");
+    });
+    scenes.RegisterScene(GameSceneManager::TOURNAMENT_SCENE, "Tournament", [] {
+        ServicesPrefab::Build();
+        PlaceholderScreen::Build(GameSceneManager::TOURNAMENT_SCENE, "Tournament");
+    });
+    scenes.RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [] {
+        ServicesPrefab::Build();
+        PlaceholderScreen::Build(GameSceneManager::GAMEPLAY_SCENE, "Fight");
+    });
+}
+
+} // namespace vf

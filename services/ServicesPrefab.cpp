@@ -1,0 +1,39 @@
+#include "services/ServicesPrefab.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "progression/GameManager.h"
+#include "services/GameSceneManager.h"
+#include "services/LoadingController.h"
+#include "services/LoadingScreen.h"
+#include "services/SceneMusic.h"
+#include "services/SoundManager.h"
+
+namespace vf {
+
+GameObject* ServicesPrefab::Build() {
+    AudioSystem& audio = AudioSystem::Of(Runtime::Current());
+    GameObject* root = GameObject::Create("Services");
+    root->AddComponent<GameManager>();
+    root->AddComponent<GameSceneManager>();
+    auto* loading = root->AddComponent<LoadingController>();
+
+    auto* effects = root->AddComponent<AudioSource>();
+    effects->playOnAwake = false;
+    auto* sound = root->AddComponent<SoundManager>();
+    sound->clickClip = audio.Clip("click");
+
+    GameObject* music = GameObject::Create("Music", root->transform());
+    auto* musicSource = music->AddComponent<AudioSource>();
+    musicSource->clip = audio.Clip("menu_music");
+    musicSource->loop = true;
+    musicSource->volume = 0.55f;
+    music->AddComponent<SceneMusic>()->source = musicSource;
+
+    loading->loadingElement = LoadingScreen::Build(root->transform());
+    return root;
+}
+
+} // namespace vf

@@ -1,0 +1,13 @@
+// What the application shell needs to know about the game: its options, how it loads its content
+// and registers its scenes, and which scene comes first.
+#pragma once
+
+#include "platform/app/Application.h"
+
+namespace vf::VexfoldGame {
+
+GameDefinition Definition();
+// Loads the content every run needs (sounds); false when a data file is broken (already reported).
+bool LoadContent(Runtime& runtime, bool headless);
+
+} // namespace vf::VexfoldGame
