@@ -63,10 +63,10 @@ LoadingElement* LoadingScreen::Build(Transform* parent) {
     RectTransform* runner = Widgets::MakeRect(screen, "Runner", {0.5f, 0.5f}, {0, 20}, {170, 170});
     auto* skeleton = runner->gameObject()->AddComponent<SkeletonAnimation>();
     skeleton->SetSkeleton(Skeletons::Stickman());
-    skeleton->color = Palette::Blue;
     auto* graphic = runner->gameObject()->AddComponent<SkeletonGraphic>();
     graphic->skeleton = skeleton;
     graphic->raycastTarget = false;
+    graphic->bodyColor = Palette::Blue;
     auto* runnerAnimation = runner->gameObject()->AddComponent<LoadingStickmanAnimation>();
     runnerAnimation->ske = skeleton;
     runnerAnimation->animations = {"run", "flip", "run", "punch", "jump"};

@@ -1,4 +1,5 @@
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UiAnimationTargets.h"
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ EventSystem& EventSystem::Of(Runtime& runtime) {
 }
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), renderPass_(std::make_unique<UiRenderPass>(*this)) {
+    UiAnimationTargets::RegisterAll();
     // The pass is not taken out again: the event system lives as long as the runtime, and nothing is
     // rendered once the runtime is being torn down (the render system may already be gone by then).
     RenderSystem::Of(runtime).AddPass(renderPass_.get());

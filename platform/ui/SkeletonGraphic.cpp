@@ -34,10 +34,15 @@ void SkeletonGraphic::Draw(UiBatch& batch, const UiNode& node) const {
         size_t i = static_cast<size_t>(index);
         const SkeletonBone& bone = bones.bones[i];
         Color c = bone.color.value_or(bones.color) * tintColor;
+        if (bodyColor) {
+            Color shade = bone.color ? Color::Lerp(*bodyColor, Color::Black(), 0.35f).WithAlpha(bodyColor->a) : *bodyColor;
+            c = shade * FinalColor(node.alpha);
+        }
         float width = (bone.thickness > 0 ? bone.thickness : bones.thickness) * skeleton->thicknessScale;
         if (bone.length > 0) Tessellator::FillCapsule(mesh, xf, pose.start[i], pose.end[i], width * 0.5f, c);
         if (index != bones.headBone) continue;
-        Tessellator::FillCircle(mesh, xf, pose.headCenter, bones.headRadius, bones.color * tintColor);
+        Color head = bodyColor ? *bodyColor * FinalColor(node.alpha) : bones.color * tintColor;
+        Tessellator::FillCircle(mesh, xf, pose.headCenter, bones.headRadius, head);
         if (skeleton->face) {
             float diameter = 2 * bones.headRadius;
             skeleton->face->Draw(mesh, xf * Affine2D::TRS(pose.headCenter, pose.headAngle - 90, {diameter, -diameter}),

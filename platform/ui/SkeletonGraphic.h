@@ -4,6 +4,8 @@
 // it) and this graphic advances its animation every frame instead.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Graphic.h"
 
 namespace vf {
@@ -14,6 +16,9 @@ class SkeletonGraphic final : public Graphic {
 public:
     SkeletonAnimation* skeleton = nullptr;
     float unitsTall = 2.0f;
+    // When set, the figure is drawn in this colour instead of the skeleton's own: bones that have
+    // their own colour (the far limbs) get a darker shade of it, so the figure keeps its depth.
+    std::optional<Color> bodyColor;
 
     void Awake() override;
     void Update() override;

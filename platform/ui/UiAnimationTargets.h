@@ -1,0 +1,8 @@
+// Makes the interface's animatable properties known to keyframe clips: "Image.color",
+// "Image.alpha", "Text.color", "Text.alpha", "CanvasGroup.alpha" and "Image.fillAmount".
+// Done once per process, when the first event system is made, before any clip is played.
+#pragma once
+
+namespace vf::UiAnimationTargets {
+void RegisterAll();
+} // namespace vf::UiAnimationTargets
