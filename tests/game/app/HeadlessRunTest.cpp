@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real program and returns its exit status; stdout goes to `output`.
+int RunGame(const std::string& args, std::string* output = nullptr) {
+    std::string command = std::string(VEXFOLD_EXE) + " " + args + " 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[4096];
+    std::string text;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
+    int status = ::pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vexfold-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(HeadlessRunTest, ScreenshotShowsTheScreenAfterThreeSeconds) {
+    fs::path shot = dir / "out.png";
+    ASSERT_EQ(RunGame("--headless --seconds 3 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string()), 0);
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 720);
+    SDL_FreeSurface(image);
+    EXPECT_TRUE(fs::exists(dir / "data" / "vexfold.log"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
+}
+
+TEST_F(HeadlessRunTest, SameSeedSameSnapshotsAndTapsGoThroughTheLoadingScreen) {
+    fs::path script = dir / "run.json";
+    std::ofstream(script) << R"({"events": [
+        {"t": 2.0, "tap": "ContinueButton"},
+        {"t": 2.1, "dump": ["LoadingScreen"], "label": "loading"},
+        {"t": 4.5, "dump": ["LoadingScreen", "Services"], "label": "done"}
+    ]})";
+    std::string a, b;
+    std::string args = "--headless --seed 7 --script " + script.string() + " --data-dir " + (dir / "data").string();
+    ASSERT_EQ(RunGame(args, &a), 0);
+    ASSERT_EQ(RunGame(args, &b), 0);
+    EXPECT_EQ(a, b);
+    std::istringstream lines(a);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(first.find("\"scene\":0"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"LoadingScreen\":{\"found\":true,\"active\":true"), std::string::npos) << first;
+    EXPECT_NE(second.find("\"scene\":1"), std::string::npos) << second;
+    EXPECT_NE(second.find("\"LoadingScreen\":{\"found\":true,\"active\":false"), std::string::npos) << second;
+}
+
+TEST_F(HeadlessRunTest, CorruptSettingsAreMovedAsideAndTheGameStarts) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.db") << "this is not a database at all, just some bytes";
+    ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + (dir / "data").string()), 0);
+    bool movedAside = false;
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) movedAside = true;
+    EXPECT_TRUE(movedAside);
+    std::ifstream log(dir / "data" / "vexfold.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("moved it to"), std::string::npos);
+    EXPECT_NE(text.find("the game starts from default settings"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BadOptionsAndScriptsAreRefusedWithStatusTwo) {
+    EXPECT_EQ(RunGame("--frames"), 2);
+    std::ofstream(dir / "bad.json") << R"([{"t": 1, "touch": "press"}])";
+    EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.json").string()), 2);
+    std::string help;
+    EXPECT_EQ(RunGame("--help", &help), 0);
+    EXPECT_NE(help.find("--headless"), std::string::npos);
+}
+
+} // namespace
+} // namespace vf
