@@ -75,21 +75,22 @@ int Application::Run(const std::vector<std::string>& args, const GameDefinition&
     }
 
     int status = 0;
+    // The window outlives the runtime: subsystems still reach it while the runtime shuts down.
+    std::unique_ptr<GraphicsDevice> device;
+    if (!options.headless) {
+        device = GraphicsDevice::CreateWindowed(game.title, options.windowWidth, options.windowHeight);
+        if (!device) {
+            std::fprintf(stderr, "vexfold: no window could be opened (try --headless)\n");
+            return 1;
+        }
+        if (options.fullscreen) device->SetFullscreen(true);
+    }
     {
         Runtime rt(seed);
         InputFeed::Reset();
 
-        // The window, or nothing at all when headless: an offscreen device is only made when a
-        // screenshot asks for one, so plain headless runs never touch a display.
-        std::unique_ptr<GraphicsDevice> device;
-        if (!options.headless) {
-            device = GraphicsDevice::CreateWindowed(game.title, options.windowWidth, options.windowHeight);
-            if (!device) {
-                std::fprintf(stderr, "vexfold: no window could be opened (try --headless)\n");
-                return 1;
-            }
-            if (options.fullscreen) device->SetFullscreen(true);
-        }
+        // Headless runs have no device at all: an offscreen one is only made when a screenshot asks
+        // for one, so plain headless runs never touch a display.
         auto ensureDevice = [&]() -> GraphicsDevice* {
             if (!device) device = GraphicsDevice::CreateOffscreen();
             return device.get();
