@@ -4,26 +4,10 @@
 
 #include "platform/graphics/AnimationTargets.h"
 #include "platform/graphics/JsonFields.h"
+#include "platform/graphics/KeyFields.h"
 
 namespace vf {
 namespace {
-
-KeyInterpolation ReadInterpolation(JsonFields& key) {
-    return key.EnumOr("interpolation", KeyInterpolation::Linear,
-                      {{"linear", KeyInterpolation::Linear},
-                       {"step", KeyInterpolation::Step},
-                       {"easeInOut", KeyInterpolation::EaseInOut},
-                       {"cubic", KeyInterpolation::Cubic}});
-}
-
-// Reads a key's time and checks it follows the previous key and lies inside the clip.
-float ReadKeyTime(JsonFields& key, float previous, bool first, float length) {
-    float t = key.Float("time");
-    if (!key.Ok()) return t;
-    if (t < 0 || t > length) key.Fail("time", "must be between 0 and the clip length " + JsonFields::Number(length));
-    else if (!first && t < previous) key.Fail("time", "keys must be in time order");
-    return t;
-}
 
 AnimationTrack ReadTrack(JsonFields track, float length) {
     AnimationTrack out;
@@ -43,16 +27,16 @@ AnimationTrack ReadTrack(JsonFields track, float length) {
         if (target->isColor) {
             key.Only({"time", "color", "interpolation"});
             ColorKey k;
-            k.time = previous = ReadKeyTime(key, previous, i == 0, length);
+            k.time = previous = KeyFields::ReadTime(key, previous, i == 0, length, "clip");
             k.value = key.Color("color");
-            k.interpolation = ReadInterpolation(key);
+            k.interpolation = KeyFields::ReadInterpolation(key);
             out.colorKeys.push_back(k);
         } else {
             key.Only({"time", "value", "interpolation"});
             FloatKey k;
-            k.time = previous = ReadKeyTime(key, previous, i == 0, length);
+            k.time = previous = KeyFields::ReadTime(key, previous, i == 0, length, "clip");
             k.value = key.Float("value");
-            k.interpolation = ReadInterpolation(key);
+            k.interpolation = KeyFields::ReadInterpolation(key);
             out.keys.push_back(k);
         }
     }

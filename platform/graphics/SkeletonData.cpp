@@ -4,25 +4,10 @@
 #include <set>
 
 #include "platform/graphics/JsonFields.h"
+#include "platform/graphics/KeyFields.h"
 
 namespace vf {
 namespace {
-
-KeyInterpolation ReadInterpolation(JsonFields& key) {
-    return key.EnumOr("interpolation", KeyInterpolation::Linear,
-                      {{"linear", KeyInterpolation::Linear},
-                       {"step", KeyInterpolation::Step},
-                       {"easeInOut", KeyInterpolation::EaseInOut},
-                       {"cubic", KeyInterpolation::Cubic}});
-}
-
-float ReadTime(JsonFields& item, float previous, bool first, float length) {
-    float t = item.Float("time");
-    if (!item.Ok()) return t;
-    if (t < 0 || t > length) item.Fail("time", "must be between 0 and the animation length " + JsonFields::Number(length));
-    else if (!first && t < previous) item.Fail("time", "keys must be in time order");
-    return t;
-}
 
 int BoneIndex(JsonFields& where, const std::string& field, const Skeleton& skeleton, const std::string& name) {
     int index = skeleton.Find(name);
@@ -119,9 +104,9 @@ SkeletonAnimationClip ReadAnimation(JsonFields a, const Skeleton& skeleton) {
                 JsonFields key = keys.Index(i);
                 key.Only({"time", "value", "interpolation"});
                 FloatKey k;
-                k.time = previous = ReadTime(key, previous, i == 0, out.length);
+                k.time = previous = KeyFields::ReadTime(key, previous, i == 0, out.length, "animation");
                 k.value = key.Float("value");
-                k.interpolation = ReadInterpolation(key);
+                k.interpolation = KeyFields::ReadInterpolation(key);
                 track.rotation.push_back(k);
             }
             out.bones.push_back(std::move(track));
@@ -133,9 +118,9 @@ SkeletonAnimationClip ReadAnimation(JsonFields a, const Skeleton& skeleton) {
     for (size_t i = 0, n = root.Size(); i < n && a.Ok(); ++i) {
         JsonFields key = root.Index(i);
         key.Only({"time", "offset", "interpolation"});
-        float t = previous = ReadTime(key, previous, i == 0, out.length);
+        float t = previous = KeyFields::ReadTime(key, previous, i == 0, out.length, "animation");
         Vector2 offset = key.Vector2("offset");
-        KeyInterpolation interpolation = ReadInterpolation(key);
+        KeyInterpolation interpolation = KeyFields::ReadInterpolation(key);
         out.rootX.push_back({t, offset.x, interpolation});
         out.rootY.push_back({t, offset.y, interpolation});
     }

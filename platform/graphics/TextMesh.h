@@ -9,15 +9,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/render/TextAnchor.h"
 
 namespace vf {
-
-// Which point of the text's box sits on the object's position.
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 class TextMesh : public Renderer {
 public:

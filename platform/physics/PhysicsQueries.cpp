@@ -95,7 +95,8 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask, bool h
     return q.found;
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+std::vector<Collider2D*> PhysicsWorld::CircleOverlaps(Vector2 center, float radius, uint32_t layerMask, bool hitTriggers,
+                                                      bool firstOnly) {
     SyncPending();
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
@@ -104,24 +105,19 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t l
     q.xf.Set(ToB2(center), 0);
     q.layerMask = layerMask;
     q.hitTriggers = hitTriggers;
-    q.firstOnly = true;
+    q.firstOnly = firstOnly;
     impl_->world.QueryAABB(&q, BoxAround(ToB2(center), circle.m_radius));
-    return q.found.empty() ? nullptr : q.found.front();
+    return std::move(q.found);
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+    auto found = CircleOverlaps(center, radius, layerMask, hitTriggers, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask,
                                                         bool hitTriggers) {
-    SyncPending();
-    b2CircleShape circle;
-    circle.m_radius = std::max(radius, 0.0f);
-    OverlapQuery q;
-    q.shape = &circle;
-    q.xf.Set(ToB2(center), 0);
-    q.layerMask = layerMask;
-    q.hitTriggers = hitTriggers;
-    q.firstOnly = false;
-    impl_->world.QueryAABB(&q, BoxAround(ToB2(center), circle.m_radius));
-    return std::move(q.found);
+    return CircleOverlaps(center, radius, layerMask, hitTriggers, false);
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,

@@ -117,6 +117,8 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    std::vector<Collider2D*> CircleOverlaps(Vector2 center, float radius, uint32_t layerMask, bool hitTriggers,
+                                            bool firstOnly);
     std::unique_ptr<Impl> impl_;
 };
 

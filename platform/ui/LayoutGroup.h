@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/render/TextAnchor.h"
 
 namespace vf {
 

@@ -1,5 +1,5 @@
-// The nine anchor points of a box, used to align text inside its rect and children inside a
-// layout group. Rows run top to bottom as on screen.
+// The nine anchor points of a box: where text sits in its rect or on its object, and how layout
+// groups align their children. Rows run top to bottom as on screen.
 #pragma once
 
 #include "platform/core/Math.h"
