@@ -14,12 +14,14 @@ b2RevoluteJoint* Revolute(PhysicsJoint* joint) { return static_cast<b2RevoluteJo
 PhysicsJoint* HingeJoint2D::CreateJoint(const Frame& frame) {
     b2Body* own = ToB2(frame.own);
     b2Body* connected = ToB2(frame.connected);
-    if (frame.first) referenceAngle_ = own->GetAngle() - connected->GetAngle();
+    if (frame.first) referenceAngle_ = connected->GetAngle() - own->GetAngle();
+    // The joint's own body is Box2D's body A, so the angle, its limits and the motor are those of
+    // the connected body turning relative to this one, as the game's rig rules expect.
     b2RevoluteJointDef def;
-    def.bodyA = connected;
-    def.bodyB = own;
-    def.localAnchorA = ToB2(frame.connectedAnchor);
-    def.localAnchorB = ToB2(frame.ownAnchor);
+    def.bodyA = own;
+    def.bodyB = connected;
+    def.localAnchorA = ToB2(frame.ownAnchor);
+    def.localAnchorB = ToB2(frame.connectedAnchor);
     def.referenceAngle = referenceAngle_;
     def.enableLimit = useLimits_;
     def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
@@ -62,7 +64,7 @@ float HingeJoint2D::jointAngle() const {
     Rigidbody2D* other = connectedBody();
     float ownAngle = own ? own->rotation() : 0;
     float otherAngle = other ? other->rotation() : 0;
-    return ownAngle - otherAngle - referenceAngle();
+    return otherAngle - ownAngle - referenceAngle();
 }
 
 float HingeJoint2D::jointSpeed() const {

@@ -21,7 +21,9 @@ public:
     JointMotor2D motor() const { return motor_; }
     void SetMotor(JointMotor2D motor);
 
-    // Own body angle minus connected body angle minus referenceAngle(), in degrees.
+    // Connected body angle minus own body angle minus referenceAngle(), in degrees: how far the
+    // connected body has turned (counter-clockwise) relative to this one. Limits and the motor
+    // speed are in the same sense.
     float jointAngle() const;
     float jointSpeed() const; // degrees per second
     // The angle between the bodies when the joint was first made; kept when it is rebuilt.

@@ -23,23 +23,23 @@ TEST_F(JointTest, HingeLimitsRewrittenAtRunTimeStopTheSwing) {
     hinge->SetUseLimits(true);
     hinge->SetLimits({-30, 30});
     Step(150);
-    EXPECT_NEAR(hinge->jointAngle(), -30, 1.0) << "gravity swings it clockwise onto the lower limit";
+    EXPECT_NEAR(hinge->jointAngle(), 30, 1.0) << "gravity swings the bar clockwise: the world turns counter-clockwise relative to it, onto the upper limit";
     EXPECT_NEAR(bar->transform()->eulerZ(), -30, 1.0);
     EXPECT_NEAR(hinge->connectedAnchor().x, 0, 1e-5) << "world anchor configured from the anchor";
     EXPECT_NEAR(hinge->connectedAnchor().y, 5, 1e-5);
 
     for (int i = 0; i < 200; ++i) {
-        hinge->SetLimits({-60, 30}); // the game rewrites them every step
+        hinge->SetLimits({-30, 60}); // the game rewrites them every step
         Step();
     }
-    EXPECT_NEAR(hinge->jointAngle(), -60, 1.0);
+    EXPECT_NEAR(hinge->jointAngle(), 60, 1.0);
 
     hinge->SetUseLimits(false);
     Step(600);
-    EXPECT_NEAR(hinge->jointAngle(), -90, 2.0) << "free, it hangs straight down";
+    EXPECT_NEAR(hinge->jointAngle(), 90, 2.0) << "free, it hangs straight down";
 }
 
-TEST_F(JointTest, JointAngleIsOwnMinusConnectedMinusReference) {
+TEST_F(JointTest, JointAngleIsConnectedMinusOwnMinusReference) {
     GameObject* upper = Box("upper", {0, 5}, {1, 0.2f});
     GameObject* lower = Box("lower", {1, 5}, {1, 0.2f});
     lower->transform()->SetEulerZ(30);
@@ -48,21 +48,21 @@ TEST_F(JointTest, JointAngleIsOwnMinusConnectedMinusReference) {
     auto* hinge = lower->AddComponent<HingeJoint2D>();
     hinge->SetConnectedBody(Body(upper));
     world.SyncPending(); // joints are made before the next step, or now
-    EXPECT_NEAR(hinge->referenceAngle(), 30, 1e-4);
+    EXPECT_NEAR(hinge->referenceAngle(), -30, 1e-4);
     EXPECT_NEAR(hinge->jointAngle(), 0, 1e-4);
 
     Body(lower)->SetRotation(40);
-    EXPECT_NEAR(hinge->jointAngle(), 10, 1e-3);
+    EXPECT_NEAR(hinge->jointAngle(), -10, 1e-3);
     Body(upper)->SetRotation(25);
-    EXPECT_NEAR(hinge->jointAngle(), -15, 1e-3);
+    EXPECT_NEAR(hinge->jointAngle(), 15, 1e-3);
 
     // Rebuilt after being off, it keeps the reference taken when first made.
     hinge->SetEnabled(false);
     Body(lower)->SetRotation(80);
     hinge->SetEnabled(true);
     world.SyncPending();
-    EXPECT_NEAR(hinge->referenceAngle(), 30, 1e-4);
-    EXPECT_NEAR(hinge->jointAngle(), 25, 1e-3);
+    EXPECT_NEAR(hinge->referenceAngle(), -30, 1e-4);
+    EXPECT_NEAR(hinge->jointAngle(), -25, 1e-3);
 }
 
 TEST_F(JointTest, DisabledHingeLetsGoAndAnchorsFollowScaling) {
