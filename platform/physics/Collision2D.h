@@ -23,7 +23,7 @@ struct ContactPoint2D {
 struct Collision2D {
     Collider2D* collider = nullptr;      // the other collider
     Collider2D* otherCollider = nullptr; // this side's own collider
-    GameObject* gameObject = nullptr;    // the other's body object, or its collider's object without a body
+    GameObject* gameObject = nullptr;    // the other collider's object: its tag and layer are what hits test
     Rigidbody2D* rigidbody = nullptr;    // the other's body, null for a collider without one
     Transform* transform = nullptr;      // transform of gameObject
     std::vector<ContactPoint2D> contacts; // at the moment of first touch; empty on exit

@@ -43,7 +43,7 @@ void Fill(Collision2D& out, const ContactReport& r, bool ownIsA) {
     out.collider = other;
     out.otherCollider = ownIsA ? r.a.Get() : r.b.Get();
     out.rigidbody = otherBody;
-    out.gameObject = otherBody ? otherBody->gameObject() : other->gameObject();
+    out.gameObject = other->gameObject();
     out.transform = out.gameObject->transform();
     out.relativeVelocity = ownIsA ? r.relativeVelocity : -r.relativeVelocity;
     out.contacts.clear();
