@@ -42,6 +42,12 @@ public:
     }
     static bool HasInternet();
 
+    // The arena of the next match: MapUIIndex - 1, or a random arena when the random entry (0) is
+    // chosen.
+    int GetMapIndex() const;
+    // A random open face other than the random entry 0; 1 (with a warning) when none is open.
+    int GetPlayerRandomFaceIndex() const;
+
     void Update() override;
 };
 
