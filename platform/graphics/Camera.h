@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/graphics/Bounds2D.h"
+#include "platform/core/Bounds2D.h"
 #include "platform/render/Affine2D.h"
 
 namespace vf {

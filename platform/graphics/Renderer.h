@@ -12,7 +12,7 @@
 #include <cstddef>
 
 #include "platform/core/Component.h"
-#include "platform/graphics/Bounds2D.h"
+#include "platform/core/Bounds2D.h"
 #include "platform/render/Affine2D.h"
 
 namespace vf {

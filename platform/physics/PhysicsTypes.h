@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/core/Bounds2D.h"
 #include "platform/core/Math.h"
 
 namespace vf {
@@ -39,15 +40,6 @@ constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyCo
 constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
     return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) != 0;
 }
-
-// An axis-aligned box in world space.
-struct Bounds2D {
-    Vector2 min, max;
-    Vector2 center() const { return (min + max) * 0.5f; }
-    Vector2 size() const { return max - min; }
-    Vector2 extents() const { return (max - min) * 0.5f; }
-    bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-};
 
 // One hit of a ray or line query; empty (collider null) when nothing was hit.
 struct RaycastHit2D {

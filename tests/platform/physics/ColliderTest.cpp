@@ -26,8 +26,8 @@ TEST_F(PhysicsTest, ScalingAnObjectOrItsParentRescalesAndMovesItsCircle) {
 
     parent->transform()->SetLocalScale({2, 2, 1}); // centre now at x = 2, radius 1.5
     Step();
-    EXPECT_NEAR(circle->bounds().center().x, 2, 1e-4);
-    EXPECT_NEAR(circle->bounds().size().x, 3, 1e-4);
+    EXPECT_NEAR(circle->bounds().Center().x, 2, 1e-4);
+    EXPECT_NEAR(circle->bounds().Size().x, 3, 1e-4);
     EXPECT_EQ(world.OverlapPoint({1, 5}), circle);
 }
 
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, EdgeAndCapsuleCollidersHoldBodies) {
     EXPECT_LT(fromBelow->transform()->position().y, 2.8f) << "edges are solid from below too";
     float top = capsule->bounds().max.y;
     EXPECT_NEAR(top, 2, 0.05f) << "stands on a rounded end";
-    EXPECT_NEAR(capsule->bounds().size().y, 2, 0.05f);
+    EXPECT_NEAR(capsule->bounds().Size().y, 2, 0.05f);
 }
 
 TEST_F(PhysicsTest, PointEffectorPushesBodiesInsideAwayButNotItself) {

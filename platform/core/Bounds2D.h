@@ -1,5 +1,6 @@
-// Axis-aligned box in world units (y up) given by its corners: renderers report theirs so the
-// world pass can skip what the camera does not see. A default box is empty and overlaps nothing.
+// Axis-aligned box in world units (y up) given by its corners: colliders report their extent in it,
+// renderers theirs so the world pass can skip what the camera does not see. A default box is empty
+// and overlaps nothing.
 #pragma once
 
 #include <algorithm>

@@ -1,0 +1,28 @@
+// The face on a fighter's head: the catalogue face's picture, the head outline (hidden for faces
+// that cover the whole head) and the special face's decoration.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class GameObject;
+class SpriteRenderer;
+class Transform;
+
+class CharacterFace final : public Component {
+public:
+    Transform* FaceHolder = nullptr;
+    SpriteRenderer* headOutLine = nullptr;
+    GameObject* GokuTocdai = nullptr;
+    int TestFaceIndex = 1;
+
+    void SetFace(int faceIndex);
+    void TestFace() { SetFace(TestFaceIndex); }
+    int currentFace() const { return current_; }
+
+private:
+    int current_ = -1;
+};
+
+} // namespace vf

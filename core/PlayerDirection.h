@@ -1,0 +1,74 @@
+// A fighter's arm controller, on its weapon hand: the only code that steers a fighter. Every
+// physics step it works out a steering direction (the fighter's stick, or the computer's aim) and
+// moves the hand along it at a fixed speed; the rest of the ragdoll follows through its joints.
+// Holding the stick straight up or down while grounded fills a charge bar; a full bar jumps (up)
+// or raises the shield bubble (down).
+#pragma once
+
+#include <functional>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace vf {
+
+class GameManager;
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+
+class PlayerDirection final : public Component {
+public:
+    Vector2 direction;
+    float speed = 14;
+    Rigidbody2D* rb = nullptr;
+    bool PlayerOneOrTwo = false;
+    bool AI = false;
+    float Devx = 0;
+    float Devy = 0;
+    int PowerWeapon = 0;
+    int Charge = 0;
+    float stunBras = 0;
+    Rigidbody2D* RelativeCorpsPoint = nullptr;
+    int Level = 0;
+    float DirectionHaut = 1;
+    int ColTime = 0;
+    bool AiMaster = false;
+    int AiSuivrePlayer = 0;
+    int AbilityControl = 0;
+    int timeShield = 0;
+    GameObject* Shield = nullptr;
+    SpriteRenderer* AbilityBarre = nullptr;
+    float lol = 0;
+    int ShieldIntensity = 40;
+    const AudioClip* PowerJump = nullptr;
+    const AudioClip* PowerBlock = nullptr;
+    GameManager* gManag = nullptr;
+    GameObject* Manager = nullptr;
+    GameObject* Camera = nullptr;
+    bool IsHuman = true;
+    float PauseCherche = 1;
+    float ability = 1;
+    int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
+    int JumpTick = 20;
+
+    // The computer's part, added by the match code: what a computer-steered fighter does when it
+    // starts (level, weights, its decision timer) and the raw direction it aims with each step.
+    static inline thread_local std::function<void(PlayerDirection&)> OnComputerStart;
+    static inline thread_local std::function<Vector2(PlayerDirection&)> ComputerAim;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    void Jump();
+    void CancleJump() { JumpTick = 0; }
+
+private:
+    Vector2 RawDirection();
+    void ShowBar(float fraction);
+    void HideBar();
+    void RaiseShield();
+};
+
+} // namespace vf
