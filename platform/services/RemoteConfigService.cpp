@@ -1,9 +1,10 @@
 #include "platform/services/RemoteConfigService.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
@@ -25,14 +26,16 @@ std::string Shown(const nlohmann::json& value) {
 
 ParsedFile ParseValues(const std::string& file, const RemoteConfigService::Values& defaults) {
     ParsedFile parsed;
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
     if (!in) {
-        parsed.error = file + ": cannot be read";
+        parsed.error = file + ": cannot be read (" + std::strerror(errno) + ")";
         return parsed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Result<nlohmann::json> json = DataFolder::ParseJson(text.str(), file);
+    std::string text;
+    char buffer[4096];
+    for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, count);
+    std::fclose(in);
+    Result<nlohmann::json> json = DataFolder::ParseJson(text, file);
     if (!json) {
         parsed.error = json.Error();
         return parsed;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/AnalyticsService.h"
+#include "platform/store/TempDirectory.h"
+
+namespace vf {
+namespace {
+
+class AnalyticsServiceTest : public ::testing::Test {
+protected:
+    AnalyticsServiceTest() {
+        AnalyticsService::SetEventFile(file);
+        AnalyticsService::SetAnalyticsCollectionEnabled(true);
+    }
+    ~AnalyticsServiceTest() override {
+        AnalyticsService::SetAnalyticsCollectionEnabled(false);
+        AnalyticsService::SetEventFile("");
+    }
+
+    // Read without closing the service's file: what a killed process would have left behind.
+    std::vector<nlohmann::json> Lines() const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    test::TempDirectory tmp;
+    std::string file = tmp / "analytics.jsonl";
+};
+
+TEST_F(AnalyticsServiceTest, EveryEventIsOnDiskAsOneJsonLineWithItsTime) {
+    AnalyticsService::LogEvent("SINGLE_MODE_PLAY");
+    AnalyticsService::LogEvent("level_start", {{"level", 3}});
+    AnalyticsService::SetUserProperty("sign_up_method", "Google");
+    AnalyticsService::LogEvent("screen_view", {{"screen_name", "Menu"}, {"screen_class", "MenuScene"}});
+
+    std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["event"], "SINGLE_MODE_PLAY");
+    EXPECT_FALSE(lines[0].contains("parameters"));
+    EXPECT_EQ(lines[1]["parameters"], (nlohmann::json{{"level", 3}}));
+    EXPECT_EQ(lines[2]["userProperty"], "sign_up_method");
+    EXPECT_EQ(lines[2]["value"], "Google");
+    EXPECT_EQ(lines[3]["parameters"]["screen_class"], "MenuScene");
+    const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    for (const auto& line : lines)
+        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), stamp)) << line.dump();
+}
+
+TEST_F(AnalyticsServiceTest, NothingIsRecordedWhileCollectionIsOff) {
+    AnalyticsService::SetAnalyticsCollectionEnabled(false);
+    AnalyticsService::LogEvent("DROPPED");
+    AnalyticsService::SetUserProperty("sign_up_method", "Google");
+    AnalyticsService::SetAnalyticsCollectionEnabled(true);
+    AnalyticsService::LogEvent("KEPT");
+    std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "KEPT");
+}
+
+TEST_F(AnalyticsServiceTest, EventsFromParallelGamesNeverInterleaveWithinALine) {
+    constexpr int kThreads = 4, kEvents = 200;
+    std::vector<std::thread> games;
+    for (int t = 0; t < kThreads; ++t)
+        games.emplace_back([t] {
+            for (int i = 0; i < kEvents; ++i) AnalyticsService::LogEvent("GAME_" + std::to_string(t), {{"i", i}});
+        });
+    for (auto& game : games) game.join();
+    std::vector<nlohmann::json> lines = Lines(); // a torn line would not parse
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kThreads * kEvents));
+    std::vector<int> next(kThreads, 0);
+    for (const auto& line : lines) {
+        int game = std::stoi(line["event"].get<std::string>().substr(5));
+        EXPECT_EQ(line["parameters"]["i"], next[game]++) << "each game's events keep their order";
+    }
+}
+
+TEST_F(AnalyticsServiceTest, AppendsToAnExistingFile) {
+    tmp.Write("analytics.jsonl", "{\"event\":\"EARLIER_RUN\"}\n");
+    AnalyticsService::LogEvent("THIS_RUN");
+    std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "EARLIER_RUN");
+    EXPECT_EQ(lines[1]["event"], "THIS_RUN");
+}
+
+} // namespace
+} // namespace vf
