@@ -1,0 +1,38 @@
+// Builds an arena's object hierarchy from its layout: one object per piece with its collider and its
+// art, the outer walls and the deep kill area, decorations, and empty marker objects for the prop
+// slots ("PropSlots/<name>"). The root carries GameMap and map. Each shipped arena is also a map
+// template (a Prefab) for MapController::Maps.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "arenas/ArenaLayout.h"
+#include "platform/core/Prefab.h"
+
+namespace vf {
+
+class GameObject;
+class Transform;
+
+class ArenaBuilder {
+public:
+    // Called for every surface that ends a match on touch (hazard pieces, the void under pits and
+    // the deep kill area), with whether its collider is a trigger. The match code installs it once
+    // at start-up, before any arena is built; empty by default.
+    static inline std::function<void(GameObject* surface, bool isTrigger)> onKillSurface;
+
+    static constexpr float kWallThickness = 6;
+    // How far below y = 0 the ground and the outer walls reach.
+    static constexpr float kGroundDepth = 34;
+
+    static GameObject* Build(const ArenaLayout& layout, Transform* parent = nullptr);
+
+    // The map template of arena `index` of the catalog; it builds nothing (and logs) when there is
+    // no such arena.
+    static Prefab Template(int index);
+    // One template per catalog arena, in order.
+    static std::vector<Prefab> Templates();
+};
+
+} // namespace vf

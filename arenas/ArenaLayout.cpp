@@ -1,0 +1,373 @@
+#include "arenas/ArenaLayout.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace vf {
+namespace {
+
+using MaterialChoice = std::pair<std::string_view, Material>;
+
+using MaterialList = std::initializer_list<MaterialChoice>;
+
+// The choices live in the call's full expression, which is as long as JsonReader needs them.
+template <class Read>
+Material SolidMaterial(Read&& read) {
+    return read(MaterialList{
+        {"grass", Material::Grass},   {"dirt", Material::Dirt},   {"wood", Material::Wood},
+        {"stone", Material::Stone},   {"brick", Material::Brick}, {"marble", Material::Marble},
+        {"sand", Material::Sand},     {"snow", Material::Snow},   {"ice", Material::Ice},
+        {"metal", Material::Metal},   {"rock", Material::Rock},   {"basalt", Material::Basalt},
+        {"roof", Material::Roof},     {"cloud", Material::Cloud}, {"asphalt", Material::Asphalt},
+        {"tile", Material::Tile},     {"mud", Material::Mud},     {"crate", Material::Crate},
+        {"jungle", Material::Jungle},
+    });
+}
+template <class Read>
+Material BouncyMaterial(Read&& read) {
+    return read(MaterialList{
+        {"bounce", Material::Bounce}, {"mushroom", Material::Mushroom}, {"cloudBounce", Material::CloudBounce}});
+}
+template <class Read>
+Material HazardMaterial(Read&& read) {
+    return read(MaterialList{{"lava", Material::Lava},
+                             {"water", Material::Water},
+                             {"spikes", Material::Spikes},
+                             {"electric", Material::Electric},
+                             {"void", Material::Void}});
+}
+
+// A typo in a field name would otherwise be silently ignored and fall back to a default.
+void RejectUnknownFields(JsonReader& reader, std::initializer_list<std::string_view> known) {
+    const nlohmann::json& json = reader.Json();
+    if (!json.is_object()) return;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        bool found = false;
+        for (std::string_view name : known) found = found || name == it.key();
+        if (found) continue;
+        std::string list;
+        size_t i = 0;
+        for (std::string_view name : known) {
+            if (i > 0) list += i + 1 == known.size() ? " or " : ", ";
+            list += "\"" + std::string(name) + "\"";
+            ++i;
+        }
+        reader.Reject(it.key(), "unknown field (expected " + list + ")");
+        return;
+    }
+}
+
+std::vector<Vector2> ReadPoints(JsonReader& reader, const std::string& field, size_t minimum) {
+    std::vector<Vector2> points;
+    JsonReader list = reader.Child(field);
+    size_t count = list.ArraySize();
+    if (reader.Ok() && count < minimum) {
+        reader.Reject(field, "expected at least " + std::to_string(minimum) + " points, got " + std::to_string(count));
+        return points;
+    }
+    for (size_t i = 0; i < count && reader.Ok(); ++i) {
+        JsonReader element = list.Index(i);
+        const nlohmann::json& json = element.Json();
+        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
+            element.Reject("", "expected [x, y] with two numbers");
+            break;
+        }
+        points.push_back({json[0].get<float>(), json[1].get<float>()});
+    }
+    return points;
+}
+
+float SignedArea(const std::vector<Vector2>& points) {
+    float area = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[(i + 1) % points.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area * 0.5f;
+}
+
+void PositiveSize(JsonReader& reader, const std::string& field, Vector2 size) {
+    if (reader.Ok() && !(size.x > 0 && size.y > 0))
+        reader.Reject(field, "expected a width and a height above 0, got [" + std::to_string(size.x) + ", " +
+                                 std::to_string(size.y) + "]");
+}
+
+ArenaPiece ReadPiece(JsonReader reader) {
+    ArenaPiece piece;
+    RejectUnknownFields(reader, {"kind", "shape", "center", "size", "rotation", "points", "thickness", "style", "fill",
+                                 "top", "trigger", "mirror"});
+    piece.kind = reader.Enum<PieceKind>("kind", {{"ground", PieceKind::Ground},
+                                                 {"platform", PieceKind::Platform},
+                                                 {"wall", PieceKind::Wall},
+                                                 {"bouncy", PieceKind::Bouncy},
+                                                 {"kill", PieceKind::Kill}});
+    piece.shape = reader.Enum<PieceShape>(
+        "shape", {{"box", PieceShape::Box}, {"polygon", PieceShape::Polygon}, {"edge", PieceShape::Edge}});
+    if (!reader.Ok()) return piece;
+    switch (piece.shape) {
+    case PieceShape::Box:
+        piece.center = reader.Vector2("center");
+        piece.size = reader.Vector2("size");
+        PositiveSize(reader, "size", piece.size);
+        piece.rotation = reader.FloatOr("rotation", 0);
+        break;
+    case PieceShape::Polygon:
+        piece.points = ReadPoints(reader, "points", 3);
+        if (reader.Ok() && std::fabs(SignedArea(piece.points)) < 1e-3f) reader.Reject("points", "the outline has no area");
+        break;
+    case PieceShape::Edge:
+        piece.points = ReadPoints(reader, "points", 2);
+        piece.thickness = reader.FloatOr("thickness", 0.5f);
+        if (reader.Ok() && !(piece.thickness > 0))
+            reader.Reject("thickness", "expected a number above 0, got " + std::to_string(piece.thickness));
+        break;
+    }
+    if (!reader.Ok()) return piece;
+    auto style = [&](MaterialList choices) { return reader.Enum<Material>("style", choices); };
+    switch (piece.kind) {
+    case PieceKind::Ground:
+    case PieceKind::Platform:
+    case PieceKind::Wall: piece.material = SolidMaterial(style); break;
+    case PieceKind::Bouncy: piece.material = BouncyMaterial(style); break;
+    case PieceKind::Kill: piece.material = HazardMaterial(style); break;
+    }
+    if (reader.Has("fill")) piece.fill = reader.Color("fill");
+    if (reader.Has("top")) piece.top = reader.Color("top");
+    if (reader.Has("trigger") && piece.kind != PieceKind::Kill)
+        reader.Reject("trigger", "only kill pieces can be triggers");
+    piece.trigger = reader.BoolOr("trigger", true);
+    return piece;
+}
+
+Decoration ReadDecoration(JsonReader reader) {
+    Decoration decoration;
+    RejectUnknownFields(reader, {"type", "position", "scale", "flip", "front", "color", "mirror"});
+    decoration.type = reader.Enum<DecorationType>(
+        "type", {{"rock", DecorationType::Rock},         {"bush", DecorationType::Bush},
+                 {"grass", DecorationType::Grass},       {"flower", DecorationType::Flower},
+                 {"tree", DecorationType::Tree},         {"pine", DecorationType::Pine},
+                 {"palm", DecorationType::Palm},         {"cactus", DecorationType::Cactus},
+                 {"lamp", DecorationType::Lamp},         {"torch", DecorationType::Torch},
+                 {"lantern", DecorationType::Lantern},   {"flag", DecorationType::Flag},
+                 {"banner", DecorationType::Banner},     {"crate", DecorationType::Crate},
+                 {"barrel", DecorationType::Barrel},     {"pipe", DecorationType::Pipe},
+                 {"neon", DecorationType::Neon},         {"fence", DecorationType::Fence},
+                 {"column", DecorationType::Column},     {"crystal", DecorationType::Crystal},
+                 {"mushroom", DecorationType::Mushroom}, {"deadTree", DecorationType::DeadTree},
+                 {"reeds", DecorationType::Reeds},       {"vent", DecorationType::Vent},
+                 {"antenna", DecorationType::Antenna},   {"umbrella", DecorationType::Umbrella},
+                 {"gear", DecorationType::Gear},         {"monitor", DecorationType::Monitor},
+                 {"tank", DecorationType::Tank},         {"chain", DecorationType::Chain},
+                 {"statue", DecorationType::Statue},     {"skull", DecorationType::Skull},
+                 {"coral", DecorationType::Coral},       {"shell", DecorationType::Shell}});
+    decoration.position = reader.Vector2("position");
+    decoration.scale = reader.FloatOr("scale", 1);
+    if (reader.Ok() && !(decoration.scale > 0))
+        reader.Reject("scale", "expected a number above 0, got " + std::to_string(decoration.scale));
+    decoration.flip = reader.BoolOr("flip", false);
+    decoration.front = reader.BoolOr("front", false);
+    if (reader.Has("color")) decoration.color = reader.Color("color");
+    return decoration;
+}
+
+BackgroundLayer ReadLayer(JsonReader reader) {
+    BackgroundLayer layer;
+    RejectUnknownFields(reader, {"kind", "color", "detail", "base", "height", "count", "seed", "speed"});
+    layer.kind = reader.Enum<LayerKind>(
+        "kind", {{"stars", LayerKind::Stars},       {"clouds", LayerKind::Clouds},   {"sea", LayerKind::Sea},
+                 {"mountains", LayerKind::Mountains}, {"hills", LayerKind::Hills},   {"skyline", LayerKind::Skyline},
+                 {"dunes", LayerKind::Dunes},       {"iceCliffs", LayerKind::IceCliffs}, {"trees", LayerKind::Trees},
+                 {"pines", LayerKind::Pines},       {"jungle", LayerKind::Jungle},   {"buttes", LayerKind::Buttes},
+                 {"pagodas", LayerKind::Pagodas},   {"arches", LayerKind::Arches},   {"castle", LayerKind::Castle},
+                 {"factory", LayerKind::Factory},   {"domes", LayerKind::Domes},     {"islands", LayerKind::Islands},
+                 {"volcano", LayerKind::Volcano},   {"cave", LayerKind::Cave},       {"crystals", LayerKind::Crystals},
+                 {"columns", LayerKind::Columns},   {"palms", LayerKind::Palms},     {"fog", LayerKind::Fog},
+                 {"ruins", LayerKind::Ruins},       {"aurora", LayerKind::Aurora},   {"planets", LayerKind::Planets}});
+    layer.color = reader.Color("color");
+    if (reader.Has("detail")) layer.detail = reader.Color("detail");
+    layer.base = reader.FloatOr("base", 0);
+    layer.height = reader.FloatOr("height", 6);
+    layer.count = reader.IntOr("count", 8);
+    if (reader.Ok() && layer.count < 1) reader.Reject("count", "expected 1 or more, got " + std::to_string(layer.count));
+    layer.seed = reader.IntOr("seed", 1);
+    layer.speed = reader.FloatOr("speed", 1);
+    return layer;
+}
+
+Color ColorElement(JsonReader element) {
+    Color color;
+    const nlohmann::json& json = element.Json();
+    if (!json.is_string() || !Color::FromHex(json.get_ref<const std::string&>().c_str(), color))
+        element.Reject("", "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    return color;
+}
+
+BackgroundDesc ReadBackground(JsonReader reader) {
+    BackgroundDesc bg;
+    RejectUnknownFields(reader, {"sky", "skyBottom", "horizon", "celestial", "layers", "water"});
+    JsonReader sky = reader.Child("sky");
+    if (reader.Ok() && !(sky.Json().is_array() && sky.Json().size() == 2)) {
+        reader.Reject("sky", "expected [top colour, horizon colour]");
+        return bg;
+    }
+    bg.skyTop = ColorElement(sky.Index(0));
+    bg.skyHorizon = ColorElement(sky.Index(1));
+    if (reader.Has("skyBottom")) bg.skyBottom = reader.Color("skyBottom");
+    bg.horizon = reader.FloatOr("horizon", 0);
+    bg.waterColor = reader.ColorOr("water", bg.waterColor);
+    if (reader.Has("celestial")) {
+        JsonReader celestial = reader.Child("celestial");
+        RejectUnknownFields(celestial, {"kind", "position", "radius", "color"});
+        bg.celestial = celestial.Enum<CelestialKind>("kind", {{"none", CelestialKind::None},
+                                                              {"sun", CelestialKind::Sun},
+                                                              {"moon", CelestialKind::Moon},
+                                                              {"planet", CelestialKind::Planet}});
+        bg.celestialPosition = celestial.Vector2Or("position", bg.celestialPosition);
+        bg.celestialRadius = celestial.FloatOr("radius", bg.celestialRadius);
+        bg.celestialColor = celestial.ColorOr("color", bg.celestialColor);
+    }
+    JsonReader layers = reader.Child("layers");
+    size_t count = layers.ArraySize();
+    for (size_t i = 0; i < count && reader.Ok(); ++i) bg.layers.push_back(ReadLayer(layers.Index(i)));
+    return bg;
+}
+
+void ReadBounds(JsonReader reader, ArenaBounds& bounds) {
+    RejectUnknownFields(reader, {"halfWidth", "top", "killY", "wallStyle"});
+    bounds.halfWidth = reader.Float("halfWidth");
+    if (reader.Ok() && bounds.halfWidth < 20)
+        reader.Reject("halfWidth", "expected 20 or more (the outer walls stand at least 20 from the centre), got " +
+                                       std::to_string(bounds.halfWidth));
+    bounds.top = reader.FloatOr("top", 40);
+    if (reader.Ok() && bounds.top < 30)
+        reader.Reject("top", "expected 30 or more (the walls must be high enough), got " + std::to_string(bounds.top));
+    bounds.killY = reader.FloatOr("killY", -40);
+    if (reader.Ok() && bounds.killY > -30)
+        reader.Reject("killY", "expected -30 or lower (below all the ground), got " + std::to_string(bounds.killY));
+    bounds.wallMaterial = SolidMaterial(
+        [&](MaterialList choices) { return reader.EnumOr<Material>("wallStyle", Material::Stone, choices); });
+}
+
+} // namespace
+
+std::vector<Vector2> ArenaPiece::Outline() const {
+    std::vector<Vector2> outline;
+    switch (shape) {
+    case PieceShape::Box: {
+        float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
+        Vector2 h = size * 0.5f;
+        for (Vector2 corner : {Vector2{-h.x, -h.y}, Vector2{h.x, -h.y}, Vector2{h.x, h.y}, Vector2{-h.x, h.y}})
+            outline.push_back({center.x + corner.x * c - corner.y * s, center.y + corner.x * s + corner.y * c});
+        break;
+    }
+    case PieceShape::Polygon:
+        outline = points;
+        if (SignedArea(outline) < 0) outline = {outline.rbegin(), outline.rend()};
+        break;
+    case PieceShape::Edge: {
+        // The band around the chain: one side forwards, the other back.
+        float h = thickness * 0.5f;
+        std::vector<Vector2> left, right;
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vector2 d = i + 1 < points.size() ? points[i + 1] - points[i] : points[i] - points[i - 1];
+            if (i > 0 && i + 1 < points.size()) d = (points[i + 1] - points[i - 1]);
+            Vector2 n = Vector2{-d.y, d.x}.Normalized() * h;
+            left.push_back(points[i] + n);
+            right.push_back(points[i] - n);
+        }
+        outline = right;
+        outline.insert(outline.end(), left.rbegin(), left.rend());
+        if (SignedArea(outline) < 0) outline = {outline.rbegin(), outline.rend()};
+        break;
+    }
+    }
+    return outline;
+}
+
+ArenaPiece ArenaPiece::Mirrored() const {
+    ArenaPiece m = *this;
+    m.center.x = -center.x;
+    m.rotation = -rotation;
+    for (Vector2& p : m.points) p.x = -p.x;
+    // Keeps the winding, so a mirrored polygon stays counter-clockwise when the original was.
+    if (shape == PieceShape::Polygon) m.points = {m.points.rbegin(), m.points.rend()};
+    return m;
+}
+
+bool IsSolidMaterial(Material material) { return material <= Material::Jungle; }
+bool IsBouncyMaterial(Material material) { return material >= Material::Bounce && material <= Material::CloudBounce; }
+bool IsHazardMaterial(Material material) { return material >= Material::Lava; }
+
+Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
+    ArenaLayout layout;
+    layout.id = record.name;
+    layout.file = record.file;
+    layout.order = record.order;
+    JsonReader reader = record.Reader();
+    RejectUnknownFields(reader,
+                        {"order", "name", "spawns", "bounds", "pieces", "decorations", "propSlots", "background"});
+    layout.name = reader.String("name");
+
+    JsonReader spawns = reader.Child("spawns");
+    if (reader.Ok() && !(spawns.Json().is_array() && spawns.Json().size() == 2))
+        reader.Reject("spawns", "expected two points [[x, y], [x, y]], fighter 1 then fighter 2");
+    std::vector<Vector2> spawnPoints = reader.Ok() ? ReadPoints(reader, "spawns", 2) : std::vector<Vector2>{};
+    if (reader.Ok()) {
+        layout.spawns[0] = spawnPoints[0];
+        layout.spawns[1] = spawnPoints[1];
+        if (!(layout.spawns[0].x < 0 && layout.spawns[1].x > 0))
+            reader.Reject("spawns", "fighter 1 starts left of x = 0 and fighter 2 right of it");
+    }
+
+    if (reader.Ok()) ReadBounds(reader.Child("bounds"), layout.bounds);
+
+    JsonReader pieces = reader.Child("pieces");
+    size_t pieceCount = pieces.ArraySize();
+    for (size_t i = 0; i < pieceCount && reader.Ok(); ++i) {
+        JsonReader element = pieces.Index(i);
+        ArenaPiece piece = ReadPiece(element);
+        bool mirror = element.BoolOr("mirror", false);
+        if (!reader.Ok()) break;
+        layout.pieces.push_back(piece);
+        if (mirror) layout.pieces.push_back(piece.Mirrored());
+    }
+
+    if (reader.Ok() && reader.Has("decorations")) {
+        JsonReader decorations = reader.Child("decorations");
+        size_t count = decorations.ArraySize();
+        for (size_t i = 0; i < count && reader.Ok(); ++i) {
+            JsonReader element = decorations.Index(i);
+            Decoration decoration = ReadDecoration(element);
+            bool mirror = element.BoolOr("mirror", false);
+            if (!reader.Ok()) break;
+            layout.decorations.push_back(decoration);
+            if (mirror) {
+                decoration.position.x = -decoration.position.x;
+                decoration.flip = !decoration.flip;
+                layout.decorations.push_back(decoration);
+            }
+        }
+    }
+
+    if (reader.Ok() && reader.Has("propSlots")) {
+        JsonReader slots = reader.Child("propSlots");
+        size_t count = slots.ArraySize();
+        for (size_t i = 0; i < count && reader.Ok(); ++i) {
+            JsonReader slot = slots.Index(i);
+            RejectUnknownFields(slot, {"name", "position"});
+            PropSlot prop{slot.String("name"), slot.Vector2("position")};
+            for (const PropSlot& other : layout.propSlots)
+                if (reader.Ok() && other.name == prop.name)
+                    slot.Reject("name", "\"" + prop.name + "\" names another slot already");
+            layout.propSlots.push_back(prop);
+        }
+    }
+
+    if (reader.Ok()) layout.background = ReadBackground(reader.Child("background"));
+    return reader.Finish(std::move(layout));
+}
+
+} // namespace vf

@@ -1,0 +1,137 @@
+// One arena as its data file describes it (data/Arenas/<id>.json): the solid and deadly pieces,
+// where the fighters start, the outer bounds, the decorations, the slots kept for moving props and
+// the background. ArenaCatalog reads the files at start-up; ArenaBuilder, BackgroundBuilder and
+// ArenaThumbnail turn a layout into objects and pictures.
+//
+// World units, y up; the fighters' feet start on y = 0. Pieces and decorations marked "mirror"
+// also exist mirrored about x = 0, which keeps the gameplay pieces fair by construction.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Result.h"
+
+namespace vf {
+
+// What a piece does to a fighter: feet spring on ground and platforms, walls stop, bouncy pads
+// throw up, kill pieces end the match.
+enum class PieceKind { Ground, Platform, Wall, Bouncy, Kill };
+enum class PieceShape { Box, Polygon, Edge };
+
+// The look of a piece; each kind accepts its own group (solid, bouncy or hazard materials).
+enum class Material {
+    // Solid.
+    Grass, Dirt, Wood, Stone, Brick, Marble, Sand, Snow, Ice, Metal, Rock, Basalt, Roof, Cloud, Asphalt, Tile,
+    Mud, Crate, Jungle,
+    // Bouncy.
+    Bounce, Mushroom, CloudBounce,
+    // Hazards.
+    Lava, Water, Spikes, Electric, Void,
+};
+
+struct ArenaPiece {
+    PieceKind kind = PieceKind::Ground;
+    PieceShape shape = PieceShape::Box;
+    Vector2 center;              // box
+    Vector2 size;                // box: full width and height
+    float rotation = 0;          // box: degrees, counter-clockwise
+    std::vector<Vector2> points; // polygon outline or edge chain
+    float thickness = 0.5f;      // edge: drawn and solid this thick
+    Material material = Material::Stone;
+    std::optional<Color> fill;   // overrides the material's body colour
+    std::optional<Color> top;    // overrides the material's lit top strip
+    bool trigger = true;         // kill pieces: a trigger area (true) or a solid surface (false)
+
+    // The outline in world units (a box's rotated corners, an edge's thick band), counter-clockwise.
+    std::vector<Vector2> Outline() const;
+    // The same piece mirrored about x = 0.
+    ArenaPiece Mirrored() const;
+};
+
+enum class DecorationType {
+    Rock, Bush, Grass, Flower, Tree, Pine, Palm, Cactus, Lamp, Torch, Lantern, Flag, Banner, Crate, Barrel, Pipe,
+    Neon, Fence, Column, Crystal, Mushroom, DeadTree, Reeds, Vent, Antenna, Umbrella, Gear, Monitor, Tank, Chain,
+    Statue, Skull, Coral, Shell,
+};
+
+// Scenery without collisions. "front" ones draw over the fighters (grass tufts, reeds).
+struct Decoration {
+    DecorationType type = DecorationType::Rock;
+    Vector2 position; // where it stands (its base)
+    float scale = 1;
+    bool flip = false;
+    bool front = false;
+    std::optional<Color> color;
+};
+
+// A named place a later builder can put a moving prop or hazard on.
+struct PropSlot {
+    std::string name;
+    Vector2 position;
+};
+
+// Outer walls at x = -halfWidth and +halfWidth, up to top; the deep kill area lies at killY.
+struct ArenaBounds {
+    float halfWidth = 26;
+    float top = 40;
+    float killY = -40;
+    Material wallMaterial = Material::Stone;
+};
+
+enum class CelestialKind { None, Sun, Moon, Planet };
+enum class LayerKind {
+    Stars, Clouds, Sea, Mountains, Hills, Skyline, Dunes, IceCliffs, Trees, Pines, Jungle, Buttes, Pagodas, Arches,
+    Castle, Factory, Domes, Islands, Volcano, Cave, Crystals, Columns, Palms, Fog, Ruins, Aurora, Planets,
+};
+
+// One drifting layer of the background; what base and height mean depends on the kind (for
+// silhouettes: the ground line and the tallest shape; for the sea: its surface and depth).
+struct BackgroundLayer {
+    LayerKind kind = LayerKind::Mountains;
+    Color color;
+    std::optional<Color> detail; // windows, highlights, snow caps, shimmer
+    float base = 0;
+    float height = 6;
+    int count = 8;     // shapes across the layer (stars, clouds, buildings, trees...)
+    int seed = 1;      // fixes where the shapes go, so the picture never changes
+    float speed = 1;   // how strongly it drifts against the camera
+};
+
+// Positions are in world units as seen with the camera at its start, centred on (0, 4).
+struct BackgroundDesc {
+    Color skyTop, skyHorizon;
+    std::optional<Color> skyBottom; // below the horizon; the horizon colour when absent
+    float horizon = 0;
+    CelestialKind celestial = CelestialKind::None;
+    Vector2 celestialPosition{12, 12};
+    float celestialRadius = 2.5f;
+    Color celestialColor = Color::White();
+    std::vector<BackgroundLayer> layers;
+    Color waterColor{0.16f, 0.42f, 0.62f, 1}; // the map's water picture
+};
+
+struct ArenaLayout {
+    std::string id;   // the file name without ".json"
+    std::string name; // shown to players
+    std::string file; // as messages name it
+    int order = 0;
+    Vector2 spawns[2] = {{-8, 0}, {8, 0}};
+    ArenaBounds bounds;
+    std::vector<ArenaPiece> pieces;
+    std::vector<Decoration> decorations;
+    std::vector<PropSlot> propSlots;
+    BackgroundDesc background;
+
+    // Reads one record; mirrored pieces and decorations come right after their originals.
+    static Result<ArenaLayout> FromRecord(const DataRecord& record);
+};
+
+bool IsSolidMaterial(Material material);
+bool IsBouncyMaterial(Material material);
+bool IsHazardMaterial(Material material);
+
+} // namespace vf

@@ -1,0 +1,459 @@
+#include "arenas/PieceArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arenas/ArenaGeometry.h"
+#include "arenas/ArenaMaterials.h"
+#include "arenas/ArenaSorting.h"
+#include "arenas/ElectricArcRenderer.h"
+#include "arenas/GradientRenderer.h"
+#include "arenas/LiquidRenderer.h"
+#include "arenas/SceneryRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/graphics/ParticleSystem.h"
+
+namespace vf::PieceArt {
+namespace {
+
+namespace G = ArenaGeometry;
+
+constexpr float kOutline = 0.1f;
+// Patterns and trim fade out this far below a piece's top: deeper down nobody looks.
+constexpr float kDetailDepth = 10;
+
+SceneryRenderer* AddScenery(GameObject* object, int layer, int order) {
+    auto* r = object->AddComponent<SceneryRenderer>();
+    r->sortingLayerOrder = layer;
+    r->sortingOrder = order;
+    return r;
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+
+// Horizontal lines across the polygon every `step` below its top, with joints between rows.
+void RowsAndJoints(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float strip, float step,
+                   float jointSpacing, Color color, float width) {
+    float bottom = std::max(G::MinY(outline), top - kDetailDepth);
+    int row = 0;
+    for (float y = top - strip - step; y > bottom; y -= step, ++row) {
+        float fade = 1.0f - (top - y) / kDetailDepth;
+        Color c = color.WithAlpha(color.a * std::max(fade, 0.0f));
+        for (auto [x0, x1] : G::Spans(outline, y)) {
+            if (x1 - x0 < 0.2f) continue;
+            r->AddLine({{x0 + 0.06f, y}, {x1 - 0.06f, y}}, width, c);
+            if (jointSpacing <= 0) continue;
+            float shift = static_cast<float>(row % 2) * jointSpacing * 0.5f;
+            float start = std::floor((x0 - shift) / jointSpacing) * jointSpacing + shift + jointSpacing;
+            for (float x = start; x < x1 - 0.15f; x += jointSpacing) {
+                float y1 = std::min(y + step, top - strip);
+                if (!G::Contains(outline, {x, (y + y1) * 0.5f})) continue;
+                r->AddLine({{x, y}, {x, y1}}, width, c);
+            }
+        }
+    }
+}
+
+void ScatterSpots(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng,
+                  float density, float size) {
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    float bottom = std::max(G::MinY(outline), top - kDetailDepth * 0.7f);
+    int count = static_cast<int>((maxX - minX) * (top - bottom) * density);
+    for (int i = 0; i < count; ++i) {
+        Vector2 p{rng.Range(minX, maxX), rng.Range(bottom, top - 0.8f)};
+        if (!G::Contains(outline, p)) continue;
+        float fade = 1.0f - (top - p.y) / (kDetailDepth * 0.7f);
+        float s = rng.Range(0.5f, 1.0f) * size;
+        r->AddEllipse(p, {s * 1.5f, s}, color.WithAlpha(color.a * 0.7f * fade));
+    }
+}
+
+void Strata(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng) {
+    float bottom = std::max(G::MinY(outline), top - kDetailDepth);
+    for (float y = top - 1.2f; y > bottom; y -= rng.Range(1.0f, 1.8f)) {
+        float fade = 1.0f - (top - y) / kDetailDepth;
+        for (auto [x0, x1] : G::Spans(outline, y)) {
+            std::vector<Vector2> line;
+            float phase = rng.Range(0.0f, 6.0f);
+            for (float x = x0 + 0.1f; x < x1 - 0.1f; x += 0.8f) {
+                Vector2 p{x, y + std::sin(x * 0.5f + phase) * 0.18f};
+                if (G::Contains(outline, p)) line.push_back(p);
+            }
+            if (line.size() >= 2) r->AddLine(line, 0.14f, color.WithAlpha(color.a * 0.6f * fade));
+        }
+    }
+}
+
+void Cracks(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng,
+            float width) {
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    float bottom = std::max(G::MinY(outline), top - kDetailDepth * 0.6f);
+    int count = static_cast<int>((maxX - minX) * (top - bottom) * 0.05f) + 1;
+    for (int i = 0; i < count; ++i) {
+        Vector2 p{rng.Range(minX, maxX), rng.Range(bottom, top - 0.9f)};
+        std::vector<Vector2> line;
+        for (int k = 0; k < 4 && G::Contains(outline, p); ++k) {
+            line.push_back(p);
+            p += Vector2{rng.Range(-0.6f, 0.6f), rng.Range(-0.7f, -0.2f)};
+        }
+        if (line.size() >= 2) r->AddLine(line, width, color);
+    }
+}
+
+void TopTrimArt(SceneryRenderer* front, SceneryRenderer* body, const std::vector<G::Segment>& edges,
+                const MaterialLook& look, RandomSource& rng) {
+    for (const G::Segment& e : edges) {
+        float length = Vector2::Distance(e.a, e.b);
+        Vector2 down{0, -look.topThickness};
+        switch (look.trim) {
+        case TopTrim::None: break;
+        case TopTrim::Blades:
+            for (float s = 0.1f; s < length - 0.1f; s += rng.Range(0.18f, 0.32f)) {
+                Vector2 p = Lerp(e.a, e.b, s / length);
+                float h = rng.Range(0.14f, 0.34f), w = 0.09f;
+                Color c = rng.Value() < 0.5f ? look.trimColor : look.top;
+                front->AddPolygon({{p.x - w, p.y - 0.02f}, {p.x + w, p.y - 0.02f}, {p.x + rng.Range(-0.08f, 0.08f), p.y + h}},
+                                  c);
+            }
+            break;
+        case TopTrim::Drips:
+        case TopTrim::Moss:
+            for (float s = rng.Range(0.2f, 0.8f); s < length - 0.3f; s += rng.Range(0.7f, 1.6f)) {
+                Vector2 p = Lerp(e.a, e.b, s / length) + down;
+                float w = rng.Range(0.18f, 0.34f), h = rng.Range(0.12f, 0.32f);
+                body->AddEllipse(p, {w, h}, look.trim == TopTrim::Drips ? look.top : look.trimColor);
+            }
+            break;
+        case TopTrim::Rivets:
+            for (float s = 0.4f; s < length - 0.2f; s += 1.0f)
+                body->AddCircle(Lerp(e.a, e.b, s / length) + down * 0.5f, 0.07f, look.trimColor);
+            break;
+        case TopTrim::Puffs:
+            for (float s = 0.3f; s < length - 0.2f; s += rng.Range(0.6f, 1.0f))
+                front->AddCircle(Lerp(e.a, e.b, s / length) + Vector2{0, -0.12f}, rng.Range(0.32f, 0.5f), look.top);
+            break;
+        case TopTrim::Pebbles:
+            for (float s = rng.Range(0.2f, 1.2f); s < length - 0.2f; s += rng.Range(0.6f, 1.8f))
+                body->AddEllipse(Lerp(e.a, e.b, s / length) + down * 1.6f, {rng.Range(0.08f, 0.16f), 0.07f},
+                                 look.trimColor);
+            break;
+        case TopTrim::Tar: body->AddLine({e.a + down, e.b + down}, 0.12f, look.trimColor); break;
+        }
+    }
+}
+
+void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
+    std::vector<Vector2> outline = piece.Outline();
+    MaterialLook look = LookOf(piece);
+    float top = G::MaxY(outline), bottom = G::MinY(outline);
+    SceneryRenderer* body = AddScenery(object, ArenaSorting::kPieces, order * 4);
+
+    // Shade over the first metres below the top, then the deep colour all the way down.
+    float cut = top - 9;
+    Color mid = Mix(look.fill, look.deep, 0.5f);
+    if (bottom < cut - 0.1f) {
+        body->AddGradientPolygon(G::ClipAbove(outline, cut - 0.05f), look.fill, mid);
+        body->AddGradientPolygon(G::ClipBelow(outline, cut), mid, look.deep);
+    } else {
+        body->AddGradientPolygon(outline, look.fill, Mix(look.fill, look.deep, 0.5f * (top - bottom) / 9));
+    }
+
+    float strip = look.topThickness;
+    switch (look.pattern) {
+    case Pattern::None:
+    case Pattern::Waves: break;
+    case Pattern::Planks: RowsAndJoints(body, outline, top, strip, 0.45f, 2.6f, look.patternColor, 0.06f); break;
+    case Pattern::Bricks: RowsAndJoints(body, outline, top, strip, 0.5f, 1.1f, look.patternColor, 0.07f); break;
+    case Pattern::Blocks: RowsAndJoints(body, outline, top, strip, 1.1f, 2.2f, look.patternColor, 0.08f); break;
+    case Pattern::Tiles: RowsAndJoints(body, outline, top, strip, 1.0f, 1.0f, look.patternColor, 0.05f); break;
+    case Pattern::Panels: {
+        RowsAndJoints(body, outline, top, strip, 1.6f, 3.2f, look.patternColor, 0.07f);
+        break;
+    }
+    case Pattern::Spots: ScatterSpots(body, outline, top, look.patternColor, rng, 0.22f, 0.14f); break;
+    case Pattern::Strata: Strata(body, outline, top, look.patternColor, rng); break;
+    case Pattern::Cracks:
+        Cracks(body, outline, top, look.patternColor, rng, piece.material == Material::Basalt ? 0.09f : 0.06f);
+        break;
+    case Pattern::CrateX: {
+        Vector2 c = piece.center, h = piece.size * 0.5f - Vector2{0.18f, 0.18f};
+        body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, h.y}}, 0.18f, look.patternColor);
+        body->AddLine({c + Vector2{-h.x, h.y}, c + Vector2{h.x, -h.y}}, 0.18f, look.patternColor);
+        body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c + Vector2{h.x, h.y}, c + Vector2{-h.x, h.y}},
+                      0.16f, look.patternColor, true);
+        break;
+    }
+    }
+
+    std::vector<G::Segment> edges = G::TopEdges(outline);
+    SceneryRenderer* trim = AddScenery(object, ArenaSorting::kPieces, order * 4 + 2);
+    for (const G::Segment& e : edges) {
+        Vector2 down{0, -strip};
+        body->AddPolygon({e.a + down * 1.4f, e.b + down * 1.4f, e.b + down, e.a + down}, look.deep.WithAlpha(0.25f));
+        body->AddPolygon({e.a, e.b, e.b + down, e.a + down}, look.top);
+        body->AddLine({e.a + Vector2{0, -0.05f}, e.b + Vector2{0, -0.05f}}, 0.07f, look.highlight);
+    }
+    TopTrimArt(trim, body, edges, look, rng);
+    if (piece.material == Material::Cloud) {
+        // Clouds are puffy on their underside too.
+        for (const G::Segment& e : G::TopEdges({outline.rbegin(), outline.rend()}, 0.45f)) {
+            float length = Vector2::Distance(e.a, e.b);
+            for (float s = 0.4f; s < length - 0.3f; s += rng.Range(0.7f, 1.1f))
+                body->AddCircle(Lerp(e.a, e.b, s / length), rng.Range(0.3f, 0.45f), look.deep);
+        }
+    }
+
+    auto* ink = AddScenery(object, ArenaSorting::kPieces, order * 4 + 1);
+    ink->AddLine(outline, kOutline, kInk, true);
+}
+
+void BouncyArt(GameObject* object, const ArenaPiece& piece, int order) {
+    std::vector<Vector2> outline = piece.Outline();
+    MaterialLook look = LookOf(piece);
+    float top = G::MaxY(outline), bottom = G::MinY(outline);
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    auto* r = AddScenery(object, ArenaSorting::kPieces, order * 4);
+
+    if (piece.material == Material::Mushroom) {
+        // A stem into the ground and a spotted cap over the pad.
+        float cx = (minX + maxX) * 0.5f, w = maxX - minX;
+        r->AddPolygon({{cx - w * 0.18f, bottom - 2}, {cx + w * 0.18f, bottom - 2}, {cx + w * 0.15f, bottom + 0.1f},
+                       {cx - w * 0.15f, bottom + 0.1f}},
+                      Color{0.96f, 0.9f, 0.8f, 1});
+        std::vector<Vector2> cap;
+        for (int i = 0; i <= 20; ++i) {
+            float a = kPi * static_cast<float>(i) / 20.0f;
+            cap.push_back({cx + std::cos(a) * w * 0.5f, bottom + std::sin(a) * (top - bottom + 0.3f)});
+        }
+        r->AddGradientPolygon(cap, look.top, look.deep);
+        r->AddEllipse({cx, bottom + 0.05f}, {w * 0.5f, 0.12f}, look.deep);
+        for (float s : {-0.3f, 0.05f, 0.32f})
+            r->AddEllipse({cx + s * w, bottom + (top - bottom) * (0.55f + 0.2f * std::cos(s * 5))},
+                          {w * 0.07f, w * 0.05f}, look.patternColor);
+        r->AddLine(cap, kOutline, kInk, true);
+        return;
+    }
+
+    if (piece.material == Material::CloudBounce) {
+        r->AddGradientPolygon(outline, look.top, look.deep);
+        for (float x = minX + 0.3f; x < maxX - 0.2f; x += 0.7f) r->AddCircle({x, top - 0.1f}, 0.42f, look.top);
+        r->AddLine(outline, kOutline * 0.8f, Shade(look.deep, 0.7f), true);
+        return;
+    }
+
+    // A striped spring pad: dark base plate, yellow and ink diagonal stripes, bright lip.
+    r->AddPolygon(outline, Color{0.17f, 0.18f, 0.24f, 1});
+    float h = top - bottom;
+    for (float x = minX - h; x < maxX; x += 0.9f) {
+        std::vector<Vector2> stripe{{x, bottom}, {x + 0.45f, bottom}, {x + 0.45f + h, top}, {x + h, top}};
+        auto clipped = G::ClipConvex(stripe, outline);
+        if (!clipped.empty()) r->AddPolygon(clipped, look.fill);
+    }
+    r->AddLine({{minX + 0.05f, top - 0.08f}, {maxX - 0.05f, top - 0.08f}}, 0.12f, look.top);
+    r->AddLine(outline, kOutline, kInk, true);
+    // Chevrons: up this way.
+    float cx = (minX + maxX) * 0.5f;
+    for (float dx : {-1.2f, 0.0f, 1.2f}) {
+        if (std::fabs(dx) > (maxX - minX) * 0.5f - 0.5f) continue;
+        float y = top + 0.35f;
+        r->AddLine({{cx + dx - 0.3f, y}, {cx + dx, y + 0.3f}, {cx + dx + 0.3f, y}}, 0.1f, look.fill.WithAlpha(0.75f));
+    }
+}
+
+ParticleSystem* AddParticles(GameObject* parent, const char* name, Vector2 position, int layer, int order) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    go->transform()->SetPosition(position);
+    auto* p = go->AddComponent<ParticleSystem>();
+    p->sortingLayerOrder = layer;
+    p->sortingOrder = order;
+    return p;
+}
+
+void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
+    std::vector<Vector2> outline = piece.Outline();
+    float top = G::MaxY(outline), bottom = G::MinY(outline);
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    float width = maxX - minX, cx = (minX + maxX) * 0.5f;
+    MaterialLook look = LookOf(piece);
+    bool lava = piece.material == Material::Lava;
+
+    GameObject* surface = GameObject::Create("surface", object->transform());
+    surface->transform()->SetPosition(Vector2{cx, top});
+    auto* liquid = surface->AddComponent<LiquidRenderer>();
+    liquid->sortingLayerOrder = ArenaSorting::kHazards;
+    liquid->sortingOrder = order * 4;
+    liquid->width = width;
+    liquid->depth = std::max(top - bottom, 30.0f);
+    liquid->phase = rng.Range(0.0f, 6.0f);
+    if (lava) {
+        liquid->surface = look.top;
+        liquid->shallow = look.fill;
+        liquid->deep = look.deep;
+        liquid->backWave = Color{1.0f, 0.78f, 0.2f, 1};
+        liquid->amplitude = 0.12f;
+        liquid->wavelength = 4.5f;
+        liquid->speed = 0.18f;
+        liquid->lineWidth = 0.16f;
+    } else {
+        liquid->surface = look.top.WithAlpha(0.95f);
+        liquid->shallow = look.fill.WithAlpha(0.86f);
+        liquid->deep = look.deep.WithAlpha(0.97f);
+        liquid->backWave = Mix(look.fill, look.top, 0.3f).WithAlpha(0.7f);
+        liquid->amplitude = 0.16f;
+        liquid->wavelength = 3.2f;
+        liquid->speed = 0.35f;
+    }
+
+    if (!lava) {
+        auto* foam = AddParticles(object, "sparkle", {cx, top + 0.05f}, ArenaSorting::kHazards, order * 4 + 1);
+        foam->shape = {EmitterShape::Cone, width * 0.5f, 80, ConeAxis::Up};
+        foam->startSpeed = {0.02f, 0.1f};
+        foam->startLifetime = {0.6f, 1.4f};
+        foam->startSize = {0.08f, 0.16f};
+        foam->startColor = Color::White().WithAlpha(0.8f);
+        foam->endColor = Color::White().WithAlpha(0);
+        foam->emissionRate = width * 0.5f;
+        return;
+    }
+
+    // Lava lights the air above it and keeps bubbling and spitting embers.
+    GameObject* glowObject = GameObject::Create("glow", object->transform());
+    glowObject->transform()->SetPosition(Vector2{cx, top + 1.8f});
+    auto* glow = glowObject->AddComponent<GradientRenderer>();
+    glow->sortingLayerOrder = ArenaSorting::kPieces;
+    glow->sortingOrder = -1;
+    glow->size = {width, 3.6f};
+    glow->top = Color{1, 0.45f, 0.1f, 0};
+    glow->bottom = Color{1, 0.45f, 0.1f, 0.35f};
+
+    auto* bubbles = AddParticles(object, "bubbles", {cx, top - 0.15f}, ArenaSorting::kHazards, order * 4 + 1);
+    bubbles->shape = {EmitterShape::Cone, width * 0.5f, 8, ConeAxis::Up};
+    bubbles->startSpeed = {0.2f, 0.6f};
+    bubbles->startLifetime = {0.5f, 1.1f};
+    bubbles->startSize = {0.25f, 0.6f};
+    bubbles->endSizeFactor = 0.3f;
+    bubbles->startColorChoices = {Color{1, 0.8f, 0.25f, 1}, Color{1, 0.55f, 0.1f, 1}, Color{1, 0.92f, 0.5f, 1}};
+    bubbles->endColor = Color{0.8f, 0.15f, 0.05f, 0};
+    bubbles->emissionRate = width * 0.45f;
+
+    auto* embers = AddParticles(object, "embers", {cx, top}, ArenaSorting::kHazards, order * 4 + 2);
+    embers->shape = {EmitterShape::Cone, width * 0.5f, 20, ConeAxis::Up};
+    embers->startSpeed = {1.0f, 2.6f};
+    embers->startLifetime = {1.0f, 2.2f};
+    embers->startSize = {0.06f, 0.12f};
+    embers->gravityModifier = 0.05f;
+    embers->look = ParticleLook::Streak;
+    embers->streakSeconds = 0.08f;
+    embers->startColor = Color{1, 0.85f, 0.4f, 1};
+    embers->endColor = Color{1, 0.3f, 0.05f, 0};
+    embers->emissionRate = width * 0.12f;
+}
+
+void SpikeArt(GameObject* object, const ArenaPiece& piece, int order) {
+    std::vector<Vector2> outline = piece.Outline();
+    MaterialLook look = LookOf(piece);
+    auto* r = AddScenery(object, ArenaSorting::kPieces, order * 4);
+    float top = G::MaxY(outline);
+    r->AddGradientPolygon(outline, look.fill, look.deep);
+    for (const G::Segment& e : G::TopEdges(outline)) {
+        float length = Vector2::Distance(e.a, e.b);
+        int count = std::max(1, static_cast<int>(length / 0.6f));
+        float w = length / static_cast<float>(count);
+        Vector2 dir = (e.b - e.a) / length;
+        for (int i = 0; i < count; ++i) {
+            Vector2 a = e.a + dir * (w * static_cast<float>(i)), b = a + dir * w;
+            Vector2 tip = (a + b) * 0.5f + Vector2{0, 0.8f};
+            r->AddPolygon({a, b, tip}, look.patternColor);
+            r->AddPolygon({(a + b) * 0.5f, b, tip}, Shade(look.patternColor, 0.7f));
+            r->AddLine({a, tip, b}, 0.06f, kInk);
+            r->AddLine({tip + Vector2{-0.02f, -0.08f}, Lerp(tip, a, 0.45f)}, 0.04f, look.top);
+        }
+    }
+    r->AddLine(outline, kOutline, kInk, true);
+    (void)top;
+}
+
+void ElectricArt(GameObject* object, const ArenaPiece& piece, int order) {
+    std::vector<Vector2> outline = piece.Outline();
+    MaterialLook look = LookOf(piece);
+    float top = G::MaxY(outline), bottom = G::MinY(outline);
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    bool vertical = top - bottom >= maxX - minX;
+    Vector2 c{(minX + maxX) * 0.5f, (top + bottom) * 0.5f};
+    Vector2 a = vertical ? Vector2{c.x, bottom + 0.4f} : Vector2{minX + 0.4f, c.y};
+    Vector2 b = vertical ? Vector2{c.x, top - 0.4f} : Vector2{maxX - 0.4f, c.y};
+
+    auto* r = AddScenery(object, ArenaSorting::kPieces, order * 4);
+    // Two emitters with yellow and ink warning bands.
+    for (Vector2 end : {a, b}) {
+        Vector2 half = vertical ? Vector2{0.45f, 0.35f} : Vector2{0.35f, 0.45f};
+        std::vector<Vector2> box{end - half, {end.x + half.x, end.y - half.y}, end + half, {end.x - half.x, end.y + half.y}};
+        r->AddPolygon(box, look.fill);
+        r->AddLine(box, 0.06f, look.top, true);
+        r->AddCircle(end, 0.16f, look.patternColor);
+        r->AddLine(box, kOutline, kInk, true);
+    }
+    GameObject* glowObject = GameObject::Create("glow", object->transform());
+    glowObject->transform()->SetPosition(c);
+    auto* glow = glowObject->AddComponent<SceneryRenderer>();
+    glow->sortingLayerOrder = ArenaSorting::kHazards;
+    glow->sortingOrder = order * 4;
+    glow->AddCapsule(a - c, b - c, 0.55f, look.patternColor.WithAlpha(0.12f));
+    glow->AddCapsule(a - c, b - c, 0.25f, look.patternColor.WithAlpha(0.18f));
+
+    auto* arcs = glowObject->AddComponent<ElectricArcRenderer>();
+    arcs->sortingLayerOrder = ArenaSorting::kHazards;
+    arcs->sortingOrder = order * 4 + 1;
+    arcs->from = a - c;
+    arcs->to = b - c;
+    arcs->arcs = 2;
+}
+
+void VoidArt(GameObject* object, const ArenaPiece& piece) {
+    std::vector<Vector2> outline = piece.Outline();
+    float top = G::MaxY(outline);
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    // The pit darkens towards the kill line, then stays black down past the view.
+    GameObject* shadow = GameObject::Create("abyss", object->transform());
+    shadow->transform()->SetPosition(Vector2{(minX + maxX) * 0.5f, top});
+    auto* fade = shadow->AddComponent<GradientRenderer>();
+    fade->sortingLayerOrder = ArenaSorting::kPitShadow;
+    fade->size = {maxX - minX, 12};
+    fade->offset = {0, 4};
+    fade->top = Color{0.02f, 0.02f, 0.05f, 0};
+    fade->bottom = Color{0.02f, 0.02f, 0.05f, 0.92f};
+    auto* floor = shadow->AddComponent<SceneryRenderer>();
+    floor->sortingLayerOrder = ArenaSorting::kPitShadow;
+    float w = (maxX - minX) * 0.5f;
+    floor->AddPolygon({{-w, -40}, {w, -40}, {w, -2}, {-w, -2}}, Color{0.02f, 0.02f, 0.05f, 0.92f});
+}
+
+} // namespace
+
+void Build(GameObject* object, const ArenaPiece& piece, int order, int seed) {
+    RandomSource rng(static_cast<uint64_t>(seed) * 7919u + static_cast<uint64_t>(order));
+    switch (piece.kind) {
+    case PieceKind::Ground:
+    case PieceKind::Platform:
+    case PieceKind::Wall: SolidArt(object, piece, order, rng); break;
+    case PieceKind::Bouncy: BouncyArt(object, piece, order); break;
+    case PieceKind::Kill:
+        switch (piece.material) {
+        case Material::Lava:
+        case Material::Water: LiquidArt(object, piece, order, rng); break;
+        case Material::Spikes: SpikeArt(object, piece, order); break;
+        case Material::Electric: ElectricArt(object, piece, order); break;
+        default: VoidArt(object, piece); break;
+        }
+        break;
+    }
+}
+
+} // namespace vf::PieceArt
