@@ -50,8 +50,13 @@ protected:
     }
 
     void Hold(StickSide side, Vector2 direction) { InputFeed::SetStick(side, direction, direction.SqrMagnitude() > 0); }
+    // Input fed before a step is seen by it; then the frame's touch phases move on, as the
+    // window's event pump does at the start of each frame.
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) rt.Tick(0.02);
+        for (int i = 0; i < steps; ++i) {
+            rt.Tick(0.02);
+            InputFeed::BeginFrame();
+        }
     }
     static Vector2 Chest(Character* c) { return c->Corps1->transform()->position().xy(); }
     // Tilt of the upper torso from upright, degrees.

@@ -1,0 +1,107 @@
+#include "RigFixture.h"
+
+#include "core/FighterStick.h"
+#include "core/LeftJoystick.h"
+#include "core/RightJoystick.h"
+#include "core/cameraDualJoystick.h"
+#include "platform/graphics/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/SaveGameData.h"
+
+namespace vf::test {
+namespace {
+
+TEST(FighterStickTest, SelectionTable) {
+    struct Case {
+        bool playerTwo, onePlayer, joystickLeft, left;
+    };
+    for (Case c : {Case{true, true, true, false}, Case{true, false, true, false}, Case{true, true, false, false},
+                   Case{false, true, true, true}, Case{false, true, false, false}, Case{false, false, false, true},
+                   Case{false, false, true, true}})
+        EXPECT_EQ(FighterStick::UsesLeftStick(c.playerTwo, c.onePlayer, c.joystickLeft), c.left)
+            << c.playerTwo << c.onePlayer << c.joystickLeft;
+}
+
+TEST(CameraTest, ViewSizeIsTheBaseAtTheStartDistance) {
+    EXPECT_FLOAT_EQ(cameraDualJoystick::ViewSize(16.9f, false), 11.69f);
+    EXPECT_FLOAT_EQ(cameraDualJoystick::ViewSize(16.9f, true), 11.69f);
+    EXPECT_FLOAT_EQ(cameraDualJoystick::ViewSize(26.9f, false), 13.69f);
+    EXPECT_FLOAT_EQ(cameraDualJoystick::ViewSize(26.9f, true), 14.19f);
+}
+
+class SticksTest : public RigTest {
+protected:
+    Vector2 Centre(JoystickBase* stick) { return stick->GetComponent<RectTransform>()->ScreenCenter(); }
+};
+
+TEST_F(SticksTest, FingerInputIsClampedAndTheKnobTravelsAtMostASixteenth) {
+    Step(); // sticks configure themselves when they start
+    LeftJoystick* stick = sticks->leftJoystick;
+    Vector2 c = Centre(stick);
+    InputFeed::TouchDown(1, c);
+    Step();
+    EXPECT_TRUE(stick->IsTouching);
+    EXPECT_NEAR(stick->inputVector.Magnitude(), 0, 1e-3) << "a finger at the centre gives nothing";
+
+    InputFeed::TouchMove(1, c + Vector2{300, 0});
+    Step();
+    EXPECT_NEAR(stick->inputVector.Magnitude(), 0.25f, 1e-4) << "never longer than a quarter";
+    RectTransform* knob = stick->joystickKnobImage->GetComponent<RectTransform>();
+    float width = stick->GetComponent<RectTransform>()->rect().width;
+    EXPECT_NEAR(knob->anchoredPosition().x, width / 16, 1e-3);
+    EXPECT_LE(stick->GetComponent<RectTransform>()->GetWorldCorners()[3].x, Screen::width / 2 + 1e-3)
+        << "pulled past the rim, the stick follows but stays on its half";
+
+    InputFeed::TouchUp(1, c + Vector2{300, 0});
+    Step();
+    Step();
+    EXPECT_FALSE(stick->IsTouching);
+    EXPECT_EQ(stick->inputVector.Magnitude(), 0);
+    EXPECT_NEAR(knob->anchoredPosition().Magnitude(), 0, 1e-4);
+}
+
+TEST_F(SticksTest, AFingerAnywhereOnAHalfBringsItsStick) {
+    Step();
+    Vector2 touch{900, 500};
+    InputFeed::TouchDown(3, touch);
+    Step();
+    EXPECT_TRUE(sticks->rightJoystick->IsTouching);
+    EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+    EXPECT_NEAR(Vector2::Distance(Centre(sticks->rightJoystick), touch), 0, 1.0f);
+}
+
+TEST_F(SticksTest, KeyboardSticksFeedTheSameInput) {
+    Step();
+    Hold(StickSide::Left, {0, 1});
+    Step();
+    EXPECT_TRUE(sticks->leftJoystick->IsTouching);
+    EXPECT_NEAR(sticks->leftJoystick->inputVector.y, 0.25f, 1e-5);
+    Hold(StickSide::Left, {});
+    Step();
+    EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+}
+
+TEST_F(SticksTest, StickSideSettingSwapsObjectsInOnePlayerFightsAndColoursInTwoPlayerOnes) {
+    Step();
+    session->GameMode = GameMode::Single;
+    sticks->SetVisbleJoySticks(StickJoyMode::OnePlayer, true);
+    EXPECT_TRUE(sticks->leftJoystick->gameObject()->activeSelf());
+    EXPECT_FALSE(sticks->rightJoystick->gameObject()->activeSelf());
+    SaveGameData::IsJoyStickLeft().SetValue(false);
+    EXPECT_FALSE(sticks->leftJoystick->gameObject()->activeSelf());
+    EXPECT_TRUE(sticks->rightJoystick->gameObject()->activeSelf());
+
+    session->GameMode = GameMode::Versus;
+    sticks->SetVisbleJoySticks(StickJoyMode::TwoPlayer, false);
+    SaveGameData::IsJoyStickLeft().SetValue(true);
+    EXPECT_TRUE(sticks->leftJoystick->gameObject()->activeSelf());
+    EXPECT_TRUE(sticks->rightJoystick->gameObject()->activeSelf());
+    Image* leftKnob = sticks->leftJoystick->joystickKnobImage;
+    EXPECT_EQ(leftKnob->color, sticks->leftSkin.smallColor);
+    SaveGameData::IsJoyStickLeft().SetValue(false);
+    EXPECT_EQ(leftKnob->color, sticks->rightSkin.smallColor);
+}
+
+} // namespace
+} // namespace vf::test
