@@ -44,8 +44,9 @@ void HandleFireBase::LogEventParameter(const std::string& eventName, const Analy
 }
 
 void HandleFireBase::LogCurrentScreen(const std::string& screen, const std::string& screenClass) {
-    AnalyticsService::LogEvent(AnalyticsService::kEventScreenView, {{AnalyticsService::kParameterScreenName, screen},
-                                                                    {AnalyticsService::kParameterScreenClass, screenClass}});
+    AnalyticsService::LogEvent(AnalyticsService::kEventScreenView,
+                               {{AnalyticsService::kParameterScreenName, screen},
+                                {AnalyticsService::kParameterScreenClass, screenClass}});
 }
 
 void HandleFireBase::LogLevelStart(int level) {

@@ -176,22 +176,20 @@ TEST_F(CatalogueTest, ShippedCatalogueLoadsInItsOrder) {
         EXPECT_FALSE(weapon.IsLocked()) << weapon.ID;
     }
     EXPECT_EQ(weapons, (std::vector<std::string>{
-                           "random",   "sword",      "hammer",           "katana",     "plasma_blade",   "saw",
-                           "spear",    "knife",      "scythe",           "axe",        "shield",         "boot",
-                           "gloves",   "javelin",    "ice_cream",        "brush",      "pickaxe",        "guitar",
-                           "wand",     "iron_hand",  "gem_gauntlet",     "pistol",     "rifle",          "bazooka",
-                           "bow",      "grenade_launcher", "portal_gun", "boomerang",  "yoyo",           "grappling_hook",
-                           "shuriken", "magnifier",  "paper_fan"}));
+                           "random", "sword", "hammer", "katana", "plasma_blade", "saw", "spear", "knife", "scythe",
+                           "axe", "shield", "boot", "gloves", "javelin", "ice_cream", "brush", "pickaxe", "guitar",
+                           "wand", "iron_hand", "gem_gauntlet", "pistol", "rifle", "bazooka", "bow", "grenade_launcher",
+                           "portal_gun", "boomerang", "yoyo", "grappling_hook", "shuriken", "magnifier", "paper_fan"}));
     EXPECT_EQ(data->Weapons[12].Name, "Boxing Gloves");
 
     std::vector<std::string> faces;
     for (const FaceData& face : data->Faces) faces.push_back(face.ID);
     EXPECT_EQ(faces, (std::vector<std::string>{
-                         "random",  "smile",  "grin",     "angry",     "shades",    "wink",   "surprised", "sleepy",
-                         "determined", "tongue", "cyclops", "mustache", "beard",    "nerd",   "pirate",    "ninja",
-                         "robot",   "skull",  "pumpkin",  "alien",     "bear",      "cat",    "clown",     "zombie",
-                         "vampire", "heart_eyes", "dizzy", "crying",   "frog",      "knight", "astronaut", "monocle",
-                         "visor",   "tiger",  "panda",    "star_eyes", "champion"}));
+                         "random", "smile", "grin", "angry", "shades", "wink", "surprised", "sleepy", "determined",
+                         "tongue", "cyclops", "mustache", "beard", "nerd", "pirate", "ninja", "robot", "skull",
+                         "pumpkin", "alien", "bear", "cat", "clown", "zombie", "vampire", "heart_eyes", "dizzy",
+                         "crying", "frog", "knight", "astronaut", "monocle", "visor", "tiger", "panda", "star_eyes",
+                         "champion"}));
     for (int i = 0; i <= 8; ++i) EXPECT_FALSE(data->Faces[i].IsLocked()) << data->Faces[i].ID;
     for (int i = 9; i < 37; ++i) EXPECT_TRUE(data->Faces[i].IsLocked()) << data->Faces[i].ID;
     const FaceData& pirate = data->Faces[14];
@@ -276,7 +274,8 @@ TEST_F(BrokenCatalogueTest, ABrokenRecordNamesItsFileAndField) {
         {"Faces/angry", "{" + face + R"(, "lockType": "Gold"})",
          R"(data/Data/Faces/angry.json: lockType: expected "Coin" or "Video", got "Gold")"},
         {"Faces/angry", "{" + face + R"(, "prise": 10})", "data/Data/Faces/angry.json: prise: unknown field"},
-        {"Faces/angry", "{" + face + R"(, "price": -5})", "data/Data/Faces/angry.json: price: must be 0 or more, got -5"},
+        {"Faces/angry", "{" + face + R"(, "price": -5})",
+         "data/Data/Faces/angry.json: price: must be 0 or more, got -5"},
         {"Faces/angry", "{" + face + R"(, "fullHead": "yes"})",
          "data/Data/Faces/angry.json: fullHead: expected true or false, got \"yes\""},
         {"Faces/angry",
@@ -302,7 +301,8 @@ TEST_F(BrokenCatalogueTest, ABrokenRecordNamesItsFileAndField) {
          "data/Data/Maps/dojo.json: order: missing (expected an integer)"},
         {"SurvivalMaps/survival", R"({"order": 0, "id": "survival", "name": "Survival Run", "icon": "Test/survival",
                                       "lockAtStart": false, "playerPrefKey": "FACE_angry"})",
-         R"(data/Data/SurvivalMaps/survival.json: playerPrefKey: "FACE_angry" is also used by data/Data/Faces/angry.json)"},
+         "data/Data/SurvivalMaps/survival.json: playerPrefKey: \"FACE_angry\" is also used by "
+         "data/Data/Faces/angry.json"},
     };
     for (const Case& c : cases) {
         test::TempDirectory original;
