@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +12,15 @@
 
 namespace vf {
 namespace {
+
+// "2025-01-11T09:30:05.120Z": digits where the pattern has 9, the other characters as they are.
+bool IsUtcStamp(const std::string& text) {
+    const std::string pattern = "9999-99-99T99:99:99.999Z";
+    if (text.size() != pattern.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+    return true;
+}
 
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
@@ -50,9 +59,7 @@ TEST_F(AnalyticsServiceTest, EveryEventIsOnDiskAsOneJsonLineWithItsTime) {
     EXPECT_EQ(lines[2]["userProperty"], "sign_up_method");
     EXPECT_EQ(lines[2]["value"], "Google");
     EXPECT_EQ(lines[3]["parameters"]["screen_class"], "MenuScene");
-    const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
-    for (const auto& line : lines)
-        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), stamp)) << line.dump();
+    for (const auto& line : lines) EXPECT_TRUE(IsUtcStamp(line["time"].get<std::string>())) << line.dump();
 }
 
 TEST_F(AnalyticsServiceTest, NothingIsRecordedWhileCollectionIsOff) {
