@@ -388,7 +388,7 @@ void Volcano(Ctx& k) {
           k.c);
     if (!k.layer.detail) return;
     Color lava = *k.layer.detail;
-    k.r->AddGlow({x, k.b + k.h + 0.5f}, w * 0.6f, lava.WithAlpha(0.4f));
+    k.r->AddGlow({x, k.b + k.h + 0.3f}, w * 0.3f, lava.WithAlpha(0.3f));
     for (float dx : {-0.12f, 0.05f, 0.18f}) {
         std::vector<Vector2> flow;
         for (float t = 0; t <= 1.01f; t += 0.1f)

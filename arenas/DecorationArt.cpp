@@ -231,8 +231,22 @@ void Draw(GameObject* go, Pen& pen, const Decoration& d, RandomSource& rng, int 
         pen.Box({-0.05f, 0}, {0.05f, 3.0f}, Hex("#2b2f3d"));
         pen.Box({-1.3f, 3.0f}, {1.3f, 4.4f}, Hex("#1a1c28"));
         r->AddGlow({0, 3.7f}, 2.0f, c.WithAlpha(0.25f));
-        r->AddLine({{-0.9f, 3.35f}, {-0.9f, 4.05f}, {-0.3f, 3.35f}, {-0.3f, 4.05f}}, 0.12f, c);
-        r->AddRing({0.45f, 3.7f}, 0.35f, 0.12f, Mix(c, Color::White(), 0.3f));
+        // A heart and a star: signs that read the same mirrored.
+        std::vector<Vector2> heart;
+        for (int i = 0; i <= 24; ++i) {
+            float t = 2 * kPi * static_cast<float>(i) / 24;
+            float hx = 16 * std::pow(std::sin(t), 3.0f);
+            float hy = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+            heart.push_back({-0.55f + hx * 0.028f, 3.72f + hy * 0.028f});
+        }
+        r->AddLine(heart, 0.1f, c, true);
+        std::vector<Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            float a = kPi * 0.5f + kPi * static_cast<float>(i) / 5;
+            float rad = i % 2 ? 0.18f : 0.42f;
+            star.push_back({0.6f + std::cos(a) * rad, 3.7f + std::sin(a) * rad});
+        }
+        r->AddLine(star, 0.1f, Mix(c, Color::White(), 0.3f), true);
         break;
     }
     case DecorationType::Fence: {

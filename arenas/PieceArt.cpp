@@ -220,10 +220,13 @@ void BouncyArt(GameObject* object, const ArenaPiece& piece, int order) {
 
     if (piece.material == Material::Mushroom) {
         // A stem into the ground and a spotted cap over the pad.
+        // The stem reaches down into the ground and is drawn behind it, so it shows only above.
         float cx = (minX + maxX) * 0.5f, w = maxX - minX;
-        r->AddPolygon({{cx - w * 0.18f, bottom - 2}, {cx + w * 0.18f, bottom - 2}, {cx + w * 0.15f, bottom + 0.1f},
-                       {cx - w * 0.15f, bottom + 0.1f}},
-                      Color{0.96f, 0.9f, 0.8f, 1});
+        auto* stem = AddScenery(object, ArenaSorting::kBackDecorations, order);
+        std::vector<Vector2> stemShape{{cx - w * 0.17f, bottom - 3}, {cx + w * 0.17f, bottom - 3},
+                                       {cx + w * 0.13f, bottom + 0.1f}, {cx - w * 0.13f, bottom + 0.1f}};
+        stem->AddPolygon(stemShape, Color{0.96f, 0.9f, 0.8f, 1});
+        stem->AddLine(stemShape, kOutline, kInk, true);
         std::vector<Vector2> cap;
         for (int i = 0; i <= 20; ++i) {
             float a = kPi * static_cast<float>(i) / 20.0f;
