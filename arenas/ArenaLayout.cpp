@@ -2,11 +2,19 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
 namespace vf {
 namespace {
+
+// Numbers as a person writes them in the file: 12, 0.5, -3.25.
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 using MaterialChoice = std::pair<std::string_view, Material>;
 
@@ -91,8 +99,7 @@ float SignedArea(const std::vector<Vector2>& points) {
 
 void PositiveSize(JsonReader& reader, const std::string& field, Vector2 size) {
     if (reader.Ok() && !(size.x > 0 && size.y > 0))
-        reader.Reject(field, "expected a width and a height above 0, got [" + std::to_string(size.x) + ", " +
-                                 std::to_string(size.y) + "]");
+        reader.Reject(field, "expected a width and a height above 0, got [" + Number(size.x) + ", " + Number(size.y) + "]");
 }
 
 ArenaPiece ReadPiece(JsonReader reader) {
@@ -122,7 +129,7 @@ ArenaPiece ReadPiece(JsonReader reader) {
         piece.points = ReadPoints(reader, "points", 2);
         piece.thickness = reader.FloatOr("thickness", 0.5f);
         if (reader.Ok() && !(piece.thickness > 0))
-            reader.Reject("thickness", "expected a number above 0, got " + std::to_string(piece.thickness));
+            reader.Reject("thickness", "expected a number above 0, got " + Number(piece.thickness));
         break;
     }
     if (!reader.Ok()) return piece;
@@ -166,7 +173,7 @@ Decoration ReadDecoration(JsonReader reader) {
     decoration.position = reader.Vector2("position");
     decoration.scale = reader.FloatOr("scale", 1);
     if (reader.Ok() && !(decoration.scale > 0))
-        reader.Reject("scale", "expected a number above 0, got " + std::to_string(decoration.scale));
+        reader.Reject("scale", "expected a number above 0, got " + Number(decoration.scale));
     decoration.flip = reader.BoolOr("flip", false);
     decoration.front = reader.BoolOr("front", false);
     if (reader.Has("color")) decoration.color = reader.Color("color");
@@ -240,13 +247,13 @@ void ReadBounds(JsonReader reader, ArenaBounds& bounds) {
     bounds.halfWidth = reader.Float("halfWidth");
     if (reader.Ok() && bounds.halfWidth < 20)
         reader.Reject("halfWidth", "expected 20 or more (the outer walls stand at least 20 from the centre), got " +
-                                       std::to_string(bounds.halfWidth));
+                                       Number(bounds.halfWidth));
     bounds.top = reader.FloatOr("top", 40);
     if (reader.Ok() && bounds.top < 30)
-        reader.Reject("top", "expected 30 or more (the walls must be high enough), got " + std::to_string(bounds.top));
+        reader.Reject("top", "expected 30 or more (the walls must be high enough), got " + Number(bounds.top));
     bounds.killY = reader.FloatOr("killY", -40);
     if (reader.Ok() && bounds.killY > -30)
-        reader.Reject("killY", "expected -30 or lower (below all the ground), got " + std::to_string(bounds.killY));
+        reader.Reject("killY", "expected -30 or lower (below all the ground), got " + Number(bounds.killY));
     bounds.wallMaterial = SolidMaterial(
         [&](MaterialList choices) { return reader.EnumOr<Material>("wallStyle", Material::Stone, choices); });
 }

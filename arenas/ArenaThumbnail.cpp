@@ -59,7 +59,7 @@ void Bands(VectorDrawing& d, float top, float bottom, Color from, Color to, int 
         float t1 = static_cast<float>(i + 1) / static_cast<float>(count);
         VectorLayer layer;
         layer.shape = VectorShape::Polygon;
-        float y0 = top + (bottom - top) * t0, y1 = top + (bottom - top) * t1 + 0.002f;
+        float y0 = top + (bottom - top) * t0, y1 = std::min(top + (bottom - top) * t1 + 0.002f, 0.5f);
         layer.points = {{-0.5f, y0}, {0.5f, y0}, {0.5f, y1}, {-0.5f, y1}};
         layer.fill = Color::Lerp(from, to, (t0 + t1) * 0.5f);
         d.layers.push_back(std::move(layer));

@@ -1,0 +1,178 @@
+// The arenas as the fighters meet them: every shipped arena instantiated headless and probed with
+// physics queries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arenas/ArenaBuilder.h"
+#include "arenas/ArenaCatalog.h"
+#include "arenas/ArenaColliders.h"
+#include "arenas/GameMap.h"
+#include "arenas/map.h"
+#include "game/support/GameTestFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+
+namespace vf {
+namespace {
+
+class ArenaPhysics : public GameTest {
+protected:
+    struct Kill {
+        GameObject* surface;
+        bool trigger;
+    };
+    std::vector<Kill> kills;
+
+    void SetUp() override {
+        ArenaBuilder::onKillSurface = [this](GameObject* surface, bool trigger) { kills.push_back({surface, trigger}); };
+    }
+    void TearDown() override { ArenaBuilder::onKillSurface = nullptr; }
+
+    GameObject* Instantiate(int index) {
+        kills.clear();
+        GameObject* root = ArenaBuilder::Template(index).Instantiate();
+        rt.Tick(1.0 / 50);
+        return root;
+    }
+    void Remove(GameObject* root) {
+        rt.Destroy(root);
+        rt.Tick(1.0 / 50);
+    }
+    // What is at a point: the tags of everything there, triggers marked, in a fixed order.
+    static std::string TagAt(Vector2 p) {
+        std::vector<std::string> tags;
+        for (Collider2D* c : Physics2D::OverlapCircleAll(p, 0.01f, kAllLayers, true))
+            tags.push_back(c->gameObject()->tag() + (c->isTrigger() ? " trigger" : ""));
+        std::sort(tags.begin(), tags.end());
+        std::string all;
+        for (const std::string& tag : tags) all += (all.empty() ? "" : ", ") + tag;
+        return all;
+    }
+};
+
+TEST_F(ArenaPhysics, EverySpawnStandsOnGroundAtZeroWithRoomAbove) {
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        const std::string id = ArenaCatalog::Get(i)->id;
+        GameObject* root = Instantiate(i);
+        ASSERT_NE(root, nullptr) << id;
+        EXPECT_EQ(root->GetComponent<map>()->MapNum, i);
+        ASSERT_NE(root->GetComponent<GameMap>()->data, nullptr);
+        for (float side : {-1.0f, 1.0f}) {
+            // The whole spawn area, not only its middle, is ground at y = 0.
+            for (float x : {5.2f, 8.0f, 10.8f}) {
+                RaycastHit2D hit = Physics2D::Raycast({side * x, 5}, {0, -1}, 20);
+                ASSERT_TRUE(hit) << id << " at x = " << side * x;
+                EXPECT_EQ(hit.collider->gameObject()->tag(), ArenaColliders::kGroundTag) << id << " at x = " << side * x;
+                EXPECT_EQ(hit.collider->gameObject()->layer(), ArenaColliders::kSceneryLayer) << id;
+                EXPECT_NEAR(hit.point.y, 0, 0.05f) << id << " at x = " << side * x;
+            }
+            // Six units clear over the fighter's place.
+            RaycastHit2D up = Physics2D::Raycast({side * 8, 0.1f}, {0, 1}, 6);
+            EXPECT_FALSE(up) << id << ": something " << up.distance << " above the spawn";
+        }
+        Remove(root);
+    }
+}
+
+TEST_F(ArenaPhysics, EveryArenaIsClosedByHighWallsAndADeepKillArea) {
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        const ArenaLayout& layout = *ArenaCatalog::Get(i);
+        GameObject* root = Instantiate(i);
+        for (float side : {-1.0f, 1.0f}) {
+            RaycastHit2D wall = Physics2D::Raycast({0, 16}, {side, 0}, 100);
+            ASSERT_TRUE(wall) << layout.id;
+            EXPECT_EQ(wall.collider->gameObject()->tag(), ArenaColliders::kWallTag) << layout.id;
+            EXPECT_GE(std::fabs(wall.point.x), 20) << layout.id;
+            EXPECT_EQ(TagAt({side * (layout.bounds.halfWidth + 1), 30}), ArenaColliders::kWallTag) << layout.id;
+        }
+        EXPECT_EQ(TagAt({0, -40}), "Untagged trigger") << layout.id;
+        EXPECT_EQ(TagAt({layout.bounds.halfWidth - 1, -40}), "Untagged trigger") << layout.id;
+        bool deepReported = false;
+        for (const Kill& k : kills) deepReported = deepReported || (k.surface->name() == "deep kill" && k.trigger);
+        EXPECT_TRUE(deepReported) << layout.id;
+        Remove(root);
+    }
+}
+
+TEST_F(ArenaPhysics, GameplayPiecesAreMirrorSymmetric) {
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        const std::string id = ArenaCatalog::Get(i)->id;
+        GameObject* root = Instantiate(i);
+        int differences = 0;
+        // Off the half-unit grid the layouts are drawn on, so no sample sits on an edge.
+        for (float x = 0.37f; x < 34; x += 0.5f)
+            for (float y = -13.87f; y < 20; y += 0.5f)
+                if (TagAt({x, y}) != TagAt({-x, y})) {
+                    if (differences++ == 0) ADD_FAILURE() << id << " differs at (" << x << ", " << y << ")";
+                }
+        Remove(root);
+    }
+}
+
+TEST_F(ArenaPhysics, PitsEndInAKillSurfaceBeforeTheDeepOne) {
+    // Wherever the floor leaves a gap, something below it ends the match well before y = -40.
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        const ArenaLayout& layout = *ArenaCatalog::Get(i);
+        GameObject* root = Instantiate(i);
+        for (float x = -layout.bounds.halfWidth + 0.25f; x < layout.bounds.halfWidth; x += 0.5f) {
+            RaycastHit2D hit = Physics2D::Raycast({x, 25}, {0, -1}, 60, kAllLayers, true);
+            ASSERT_TRUE(hit) << layout.id << " at x = " << x;
+            bool solid = !hit.collider->isTrigger();
+            if (solid) continue;
+            EXPECT_GT(hit.point.y, -14) << layout.id << ": a fighter falls far before dying at x = " << x;
+        }
+        Remove(root);
+    }
+}
+
+TEST_F(ArenaPhysics, TheLavaPitHasLavaAFighterCanFallInto) {
+    const int lavaPit = 19;
+    ASSERT_EQ(ArenaCatalog::Get(lavaPit)->id, "lava_pit");
+    GameObject* root = Instantiate(lavaPit);
+    int lava = 0;
+    for (const Kill& k : kills) lava += k.surface->name() != "deep kill" && k.trigger;
+    EXPECT_GE(lava, 3) << "the middle pool and both outer pools";
+    // Between the plateaus, just below their edge, is lava.
+    for (float x : {-3.0f, 3.0f, -20.0f, 20.0f}) {
+        RaycastHit2D hit = Physics2D::Raycast({x, 1}, {0, -1}, 10, kAllLayers, true);
+        ASSERT_TRUE(hit) << x;
+        EXPECT_TRUE(hit.collider->isTrigger()) << x;
+        EXPECT_NEAR(hit.point.y, -2.5f, 0.05f) << x;
+        bool reported = false;
+        for (const Kill& k : kills) reported = reported || k.surface == hit.collider->gameObject();
+        EXPECT_TRUE(reported) << "the hook hears of the lava at x = " << x;
+    }
+    Remove(root);
+}
+
+TEST_F(ArenaPhysics, BouncyPadsAreTaggedAndSpringy) {
+    int pads = 0;
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        GameObject* root = Instantiate(i);
+        for (Collider2D* c : root->GetComponentsInChildren<Collider2D>()) {
+            if (c->gameObject()->tag() != ArenaColliders::kBouncyTag) continue;
+            ++pads;
+            EXPECT_FLOAT_EQ(c->bounciness(), ArenaColliders::kBounciness);
+            EXPECT_FALSE(c->isTrigger());
+        }
+        Remove(root);
+    }
+    EXPECT_GE(pads, 10);
+}
+
+TEST_F(ArenaPhysics, PropSlotsAreNamedMarkers) {
+    GameObject* root = Instantiate(0);
+    Transform* centre = root->transform()->Find("PropSlots/centre");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->position(), (Vector3{0, 9, 0}));
+    EXPECT_TRUE(centre->gameObject()->components().empty());
+    Remove(root);
+}
+
+} // namespace
+} // namespace vf
