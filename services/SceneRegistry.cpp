@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "core/FightScene.h"
 #include "services/GameSceneManager.h"
 #include "services/Init.h"
 #include "services/PlaceholderScreen.h"
@@ -25,10 +26,7 @@ void SceneRegistry::RegisterScenes(SceneManager& scenes) {
         ServicesPrefab::Build();
         PlaceholderScreen::Build(GameSceneManager::TOURNAMENT_SCENE, "Tournament");
     });
-    scenes.RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [] {
-        ServicesPrefab::Build();
-        PlaceholderScreen::Build(GameSceneManager::GAMEPLAY_SCENE, "Fight");
-    });
+    scenes.RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [] { FightScene::Build(); });
 }
 
 } // namespace vf

@@ -4,7 +4,13 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "arenas/MapController.h"
+#include "core/SkinColorController.h"
+#include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "services/HandleFireBase.h"
+#include "services/LocalAnalyticController.h"
+#include "services/RemoteSettingController.h"
 #include "services/GameSceneManager.h"
 #include "services/LoadingController.h"
 #include "services/LoadingScreen.h"
@@ -17,6 +23,17 @@ GameObject* ServicesPrefab::Build() {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     GameObject* root = GameObject::Create("Services");
     root->AddComponent<GameManager>();
+    root->AddComponent<GameData>();
+    root->AddComponent<MapController>()->UseShippedArenas();
+    auto* colours = root->AddComponent<SkinColorController>();
+    if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok())
+        for (const ColorData& c : (*catalogue)->Colors) {
+            colours->bodyColors.push_back(c.Body);
+            colours->outlineColors.push_back(c.Outline);
+        }
+    root->AddComponent<RemoteSettingController>();
+    root->AddComponent<LocalAnalyticController>();
+    root->AddComponent<HandleFireBase>();
     root->AddComponent<GameSceneManager>();
     auto* loading = root->AddComponent<LoadingController>();
 

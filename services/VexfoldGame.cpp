@@ -1,35 +1,115 @@
 #include "services/VexfoldGame.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
+#include "arenas/ArenaCatalog.h"
+#include "core/FightSetup.h"
+#include "core/RigTuning.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/DataPaths.h"
+#include "progression/GameData.h"
+#include "services/GameSceneManager.h"
 #include "services/SceneRegistry.h"
+#include "weapons/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {
+namespace {
+
+bool Report(const std::string& error) {
+    std::fprintf(stderr, "vexfold: %s\n", error.c_str());
+    Log::Error(error);
+    return false;
+}
+
+// The local remote-settings back end reads this file; a fresh install gets the defaults written
+// out, so testers can change the values by editing it.
+void EnsureRemoteConfig(const std::string& path) {
+    if (std::filesystem::exists(path)) return;
+    std::ofstream(path) << "{\n  \"ShowAdsWithTime\": false,\n  \"Time_Ads\": 60,\n  \"Time_Rate\": 320\n}\n";
+}
+
+// The practice run's choices; false (with the error printed) for a value that is not a number.
+bool ReadPractice(const AppOptions& options) {
+    FightSetup& setup = FightSetup::Current();
+    setup.practice = options.Has("practice");
+    struct Option {
+        const char* name;
+        int* target;
+    };
+    for (Option o : {Option{"map", &setup.mapUIIndex}, Option{"weapon", &setup.fighter1.weaponIndex},
+                     Option{"face", &setup.fighter1.faceIndex}, Option{"color", &setup.fighter1.colorIndex},
+                     Option{"weapon2", &setup.fighter2.weaponIndex}, Option{"face2", &setup.fighter2.faceIndex},
+                     Option{"color2", &setup.fighter2.colorIndex}}) {
+        if (!options.GetInt(o.name, *o.target, *o.target)) return Report(std::string("--") + o.name + " needs a whole number");
+    }
+    return true;
+}
+
+// Checks a catalogue index given on the command line.
+bool InRange(const char* option, int value, size_t count) {
+    if (value >= 0 && static_cast<size_t>(value) < count) return true;
+    return Report(std::string("--") + option + " " + std::to_string(value) + " is not in the catalogue (0 to " +
+                  std::to_string(count - 1) + ")");
+}
+
+} // namespace
 
 bool LoadContent(Runtime& runtime, bool headless) {
     auto bank = std::make_unique<SoundBank>();
-    if (!bank->LoadFolder(DataFolder::PathOf("Audio"))) {
-        std::fprintf(stderr, "vexfold: the sound recipes in %s have errors (see the log above)\n",
-                     DataFolder::DisplayName("Audio").c_str());
-        return false;
-    }
+    if (!bank->LoadFolder(DataFolder::PathOf("Audio")))
+        return Report("the sound recipes in " + DataFolder::DisplayName("Audio") + " have errors (see the log above)");
     runtime.Add(std::make_unique<AudioSystem>(CreateAudioDevice(headless), std::move(bank)));
+
+    if (auto catalogue = GameData::LoadCatalogue(); !catalogue.Ok()) return Report(catalogue.Error());
+    if (auto arenas = ArenaCatalog::Load(); !arenas.Ok()) return Report(arenas.Error());
+    if (auto rig = RigTuning::Load(); !rig.Ok()) return Report(rig.Error());
+    if (auto weapons = WeaponCatalog::Load(); !weapons.Ok()) return Report(weapons.Error());
     return true;
 }
 
 GameDefinition Definition() {
     GameDefinition game;
     game.title = "Vexfold";
-    game.setup = [](Runtime& runtime, const AppOptions& options) {
-        if (!LoadContent(runtime, options.headless)) return false;
+    game.options = {
+        {"practice", "", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"},
+        {"map", "N", "practice arena: catalogue entry N (0 random, 1 to 24 the arenas)"},
+        {"weapon", "N", "practice: fighter 1's weapon (catalogue index, 0 random)"},
+        {"face", "N", "practice: fighter 1's face (catalogue index, 0 random)"},
+        {"color", "N", "practice: fighter 1's colour (catalogue index)"},
+        {"weapon2", "N", "practice: fighter 2's weapon"},
+        {"face2", "N", "practice: fighter 2's face"},
+        {"color2", "N", "practice: fighter 2's colour"},
+    };
+    game.setup = [](Runtime& runtime, const AppOptions& options, const DataPaths& paths) {
+        RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
+        if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
+        AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
+        if (!ReadPractice(options) || !LoadContent(runtime, options.headless)) return false;
+        const Catalogue& catalogue = *GameData::LoadCatalogue().Value();
+        const FightSetup& setup = FightSetup::Current();
+        if (setup.practice &&
+            !(InRange("map", setup.mapUIIndex, catalogue.Maps.size()) &&
+              InRange("weapon", setup.fighter1.weaponIndex, catalogue.Weapons.size()) &&
+              InRange("weapon2", setup.fighter2.weaponIndex, catalogue.Weapons.size()) &&
+              InRange("face", setup.fighter1.faceIndex, catalogue.Faces.size()) &&
+              InRange("face2", setup.fighter2.faceIndex, catalogue.Faces.size()) &&
+              InRange("color", setup.fighter1.colorIndex, catalogue.Colors.size()) &&
+              InRange("color2", setup.fighter2.colorIndex, catalogue.Colors.size())))
+            return false;
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
     };
-    game.firstScene = [](const AppOptions&) { return 0; };
+    game.firstScene = [](const AppOptions& options) {
+        return options.Has("practice") ? GameSceneManager::GAMEPLAY_SCENE : GameSceneManager::HOME_SCENE;
+    };
     return game;
 }
 

@@ -7,7 +7,8 @@
 namespace vf::VexfoldGame {
 
 GameDefinition Definition();
-// Loads the content every run needs (sounds); false when a data file is broken (already reported).
+// Loads and checks the content every run needs (sounds, catalogue, arenas, the fighter rig, the
+// weapons); false when a data file is broken (already reported).
 bool LoadContent(Runtime& runtime, bool headless);
 
 } // namespace vf::VexfoldGame

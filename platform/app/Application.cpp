@@ -119,7 +119,7 @@ int Application::Run(const std::vector<std::string>& args, const GameDefinition&
             if (!ok) screenshotFailed = true;
         });
 
-        if (game.setup && !game.setup(rt, options)) return 1;
+        if (game.setup && !game.setup(rt, options, paths)) return 1;
         rt.scenes().LoadScene(game.firstScene ? game.firstScene(options) : 0);
 
         const double headlessDelta = 1.0 / options.headlessFps;

@@ -12,14 +12,16 @@
 
 namespace vf {
 
+class DataPaths;
 class Runtime;
 
 struct GameDefinition {
     std::string title = "Vexfold";
     std::vector<GameOption> options;
-    // Loads the game's content and registers its scenes. Returning false ends start-up with exit
-    // status 1; the game has printed what is wrong (a broken data file, say).
-    std::function<bool(Runtime&, const AppOptions&)> setup;
+    // Loads the game's content and registers its scenes; the data directory is where the game keeps
+    // its writable files. Returning false ends start-up with exit status 1; the game has printed
+    // what is wrong (a broken data file, say).
+    std::function<bool(Runtime&, const AppOptions&, const DataPaths&)> setup;
     // The scene shown first; may depend on the options (a practice run starts in the fight).
     std::function<int(const AppOptions&)> firstScene;
 };

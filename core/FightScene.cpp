@@ -1,0 +1,117 @@
+#include "core/FightScene.h"
+
+#include "arenas/BackgroundBuilder.h"
+#include "arenas/RandomBackgrounds.h"
+#include "core/Character.h"
+#include "core/DualJoystickTouchContoller.h"
+#include "core/FighterPrefab.h"
+#include "core/FightSetup.h"
+#include "core/PracticeRun.h"
+#include "core/RigTuning.h"
+#include "core/StickCanvas.h"
+#include "core/cameraDualJoystick.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/graphics/Camera.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/GameSceneManager.h"
+#include "services/ServicesPrefab.h"
+#include "ui/Widgets.h"
+#include "weapons/WeaponFactory.h"
+
+namespace vf {
+namespace {
+
+constexpr float kSpawnX = 8;
+
+GameObject* BuildCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 4, -10});
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographicSize = 11.69f;
+    cam->backgroundColor = Palette::Night;
+    auto* follow = go->AddComponent<cameraDualJoystick>();
+    follow->cam = cam;
+    follow->tailleCamera = 11.69f;
+    return go;
+}
+
+// Far walls and a floor far below, around every arena: nothing leaves the fight.
+GameObject* BuildMapBoundaries() {
+    GameObject* root = GameObject::Create("MapBoundaires");
+    struct Wall {
+        const char* name;
+        Vector2 centre, size;
+        const char* tag;
+    };
+    for (Wall w : {Wall{"Left", {-70, 20}, {4, 140}, "mur"}, Wall{"Right", {70, 20}, {4, 140}, "mur"},
+                   Wall{"Ceiling", {0, 88}, {144, 4}, "mur"}, Wall{"Floor", {0, -52}, {144, 4}, "sol"}}) {
+        GameObject* go = GameObject::Create(w.name, root->transform());
+        go->SetLayer(FighterPrefab::kSceneryLayer);
+        go->SetTag(w.tag);
+        go->transform()->SetPosition({w.centre.x, w.centre.y, 0});
+        go->AddComponent<BoxCollider2D>()->SetSize(w.size);
+    }
+    root->SetActive(false);
+    return root;
+}
+
+void BuildPracticeHud() {
+    RectTransform* canvas = Widgets::MakeCanvas("PracticeHud", 60);
+    RectTransform* title = Widgets::MakeRect(canvas, "PracticeTitle", {0.5f, 1}, {0, -14}, {600, 50});
+    Widgets::AddTitle(title, "PRACTICE", 36, Palette::Gold);
+    RectTransform* hint = Widgets::MakeRect(canvas, "PracticeHint", {0.5f, 1}, {0, -62}, {1000, 30});
+    Widgets::AddText(hint, "Drag on the left half, or W A S D, to steer. Hold up to jump, down to shield.", 20,
+                     Palette::Text);
+    Button* back = Widgets::MakeButton(canvas, "BackButton", "Home", {0, 1}, {20, -20}, {150, 60}, Palette::Panel);
+    back->onClick.Subscribe([] { GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE); });
+}
+
+} // namespace
+
+FightScene::Built FightScene::Build() {
+    ServicesPrefab::Build();
+    auto rig = RigTuning::Load();
+    if (!rig.Ok()) {
+        Log::Error(rig.Error());
+        return {};
+    }
+    Physics2D::SetGravity({0, rig.Value()->gravityUnitsPerSecond2});
+    FighterPrefab::ConfigureLayers();
+
+    GameObject* camera = BuildCamera();
+    GameObject* backgrounds = GameObject::Create("Backgrounds");
+    backgrounds->AddComponent<RandomBackgrounds>();
+    BackgroundBuilder::BuildAll(backgrounds->transform());
+    BuildMapBoundaries()->SetActive(true);
+
+    Built built;
+    for (bool two : {false, true}) {
+        FighterOptions options;
+        options.playerTwo = two;
+        options.spawn = {two ? kSpawnX : -kSpawnX, 0};
+        options.buildWeapons = WeaponFactory::BuildAll;
+        (two ? built.fighter2 : built.fighter1) = FighterPrefab::Build(*rig.Value(), options);
+    }
+    auto* follow = camera->GetComponent<cameraDualJoystick>();
+    follow->Joueur = built.fighter1->Corps1;
+    follow->Joueur2 = built.fighter2->Corps1;
+
+    DualJoystickTouchContoller* sticks = StickCanvas::Build();
+    if (FightSetup::Current().practice) {
+        auto* practice = GameObject::Create("Practice")->AddComponent<PracticeRun>();
+        practice->fighter1 = built.fighter1;
+        practice->fighter2 = built.fighter2;
+        practice->backgrounds = backgrounds->transform();
+        practice->sticks = sticks;
+        BuildPracticeHud();
+    }
+    return built;
+}
+
+} // namespace vf
