@@ -33,5 +33,27 @@ TEST_F(RigTest, WalksBothWaysAndStaysUpright) {
     }
 }
 
+TEST_F(RigTest, HoldingUpJumpsOnTheFortyFifthStepAndLiftsTheChest) {
+    Character* fighter = AddFighter(false, -8);
+    Step(60);
+    float ground = Chest(fighter).y;
+    Hold(StickSide::Left, {0, 1});
+    Step(); // the stick is read from the next step on
+    int jumpStep = 0;
+    Rigidbody2D* chest = fighter->rib;
+    for (int step = 1; step <= 60 && !jumpStep; ++step) {
+        float before = chest->velocity().y;
+        Step();
+        if (chest->velocity().y - before > 8) jumpStep = step;
+    }
+    EXPECT_EQ(jumpStep, 45);
+    float highest = ground;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        highest = std::max(highest, Chest(fighter).y);
+    }
+    EXPECT_GE(highest - ground, 2.0f);
+}
+
 } // namespace
 } // namespace vf::test
