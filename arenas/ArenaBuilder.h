@@ -22,7 +22,8 @@ public:
     // at start-up, before any arena is built; empty by default.
     static inline std::function<void(GameObject* surface, bool isTrigger)> onKillSurface;
 
-    static constexpr float kWallThickness = 6;
+    // Thick enough that the widest view never sees past them.
+    static constexpr float kWallThickness = 16;
     // How far below y = 0 the ground and the outer walls reach.
     static constexpr float kGroundDepth = 34;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "arenas/ArenaMaterials.h"
 #include "arenas/ArenaSorting.h"
@@ -383,21 +384,27 @@ void Islands(Ctx& k) {
 void Volcano(Ctx& k) {
     float x = k.rng.Range(-6.0f, 6.0f);
     float w = k.h * 1.6f;
-    Ridge(k, {{x - w * 1.8f, k.b}, {x - w * 0.3f, k.b + k.h}, {x - w * 0.12f, k.b + k.h * 0.96f},
-              {x + w * 0.12f, k.b + k.h * 0.96f}, {x + w * 0.3f, k.b + k.h}, {x + w * 1.8f, k.b}},
-          k.c);
+    Vector2 rimLeft{x - w * 0.12f, k.b + k.h * 0.96f}, rimRight{x + w * 0.12f, k.b + k.h * 0.96f};
+    Vector2 footLeft{x - w * 1.8f, k.b}, footRight{x + w * 1.8f, k.b};
+    Ridge(k, {footLeft, {x - w * 0.3f, k.b + k.h}, rimLeft, rimRight, {x + w * 0.3f, k.b + k.h}, footRight}, k.c);
     if (!k.layer.detail) return;
     Color lava = *k.layer.detail;
-    k.r->AddGlow({x, k.b + k.h + 0.3f}, w * 0.3f, lava.WithAlpha(0.3f));
-    for (float dx : {-0.12f, 0.05f, 0.18f}) {
+    k.r->AddGlow({x, k.b + k.h + 0.2f}, w * 0.28f, lava.WithAlpha(0.22f));
+    // Flows run from the rim down the slopes, tapering.
+    for (auto [from, foot, along] : {std::tuple{rimLeft, footLeft, 0.42f}, {rimRight, footRight, 0.3f},
+                                     {(rimLeft + rimRight) * 0.5f, Vector2{x + w * 0.5f, k.b}, 0.22f}}) {
         std::vector<Vector2> flow;
-        for (float t = 0; t <= 1.01f; t += 0.1f)
-            flow.push_back({x + w * (dx + t * dx * 2.5f) + std::sin(t * 9 + dx * 20) * 0.3f, k.b + k.h * (0.97f - t * 0.6f)});
-        k.r->AddLine(flow, 0.35f, lava, false, 0.1f);
+        for (float t = 0; t <= along + 0.001f; t += along / 8) {
+            Vector2 p = from + (foot - from) * t;
+            flow.push_back({p.x + std::sin(t * 30 + from.x) * 0.25f, p.y - 0.15f});
+        }
+        k.r->AddLine(flow, 0.45f, lava, false, 0.12f);
     }
-    for (int s = 0; s < 6; ++s)
-        k.r->AddCircle({x + static_cast<float>(s) * 0.9f + k.rng.Range(-0.4f, 0.4f), k.b + k.h + 1.5f + static_cast<float>(s) * 1.6f},
-                       1.0f + static_cast<float>(s) * 0.5f, Shade(k.c, 0.8f).WithAlpha(0.55f - 0.07f * static_cast<float>(s)));
+    for (int s = 0; s < 6; ++s) {
+        float f = static_cast<float>(s);
+        k.r->AddCircle({x + f * 1.1f + k.rng.Range(-0.4f, 0.4f), k.b + k.h + 1.6f + f * 1.7f}, 1.1f + f * 0.55f,
+                       Mix(k.c, Color::White(), 0.25f).WithAlpha(0.32f - 0.045f * f));
+    }
 }
 
 void Cave(Ctx& k) {

@@ -8,6 +8,9 @@
 #include "platform/render/Tessellator.h"
 
 namespace vf {
+namespace {
+constexpr float kShadingDepth = 6;
+} // namespace
 
 Bounds2D LiquidRenderer::WorldBounds() const {
     Bounds2D local{{-width * 0.5f, -depth}, {width * 0.5f, amplitude * 2 + lineWidth}};
@@ -36,11 +39,18 @@ void LiquidRenderer::Draw(WorldCanvas& canvas) {
     points_.push_back({-width * 0.5f, -depth});
     Tessellator::FillPolygon(mesh, xf, points_, backWave);
 
+    // The colour deepens over the first metres, then stays.
+    float band = std::min(depth, kShadingDepth);
     Surface(t, 1, 0, 0);
     std::vector<Vector2> crest = points_;
-    points_.push_back({width * 0.5f, -depth});
-    points_.push_back({-width * 0.5f, -depth});
+    points_.push_back({width * 0.5f, -band});
+    points_.push_back({-width * 0.5f, -band});
     Tessellator::FillPolygonGradient(mesh, xf, points_, shallow, deep);
+    if (depth > band) {
+        Vector2 below[4] = {{-width * 0.5f, -band + 0.02f}, {width * 0.5f, -band + 0.02f}, {width * 0.5f, -depth},
+                            {-width * 0.5f, -depth}};
+        Tessellator::FillPolygon(mesh, xf, below, deep);
+    }
     Tessellator::StrokePolyline(mesh, xf, crest, false, lineWidth, lineWidth, surface);
 }
 

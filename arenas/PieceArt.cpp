@@ -20,8 +20,10 @@ namespace {
 namespace G = ArenaGeometry;
 
 constexpr float kOutline = 0.1f;
-// Patterns and trim fade out this far below a piece's top: deeper down nobody looks.
+// Patterns fade out this far below a ground's top: deeper down nobody looks. Walls show theirs
+// all the way down.
 constexpr float kDetailDepth = 10;
+constexpr float kWallDetailBottom = -18, kWallDetailTop = 26;
 
 SceneryRenderer* AddScenery(GameObject* object, int layer, int order) {
     auto* r = object->AddComponent<SceneryRenderer>();
@@ -33,12 +35,12 @@ SceneryRenderer* AddScenery(GameObject* object, int layer, int order) {
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 
 // Horizontal lines across the polygon every `step` below its top, with joints between rows.
-void RowsAndJoints(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float strip, float step,
-                   float jointSpacing, Color color, float width) {
-    float bottom = std::max(G::MinY(outline), top - kDetailDepth);
+void RowsAndJoints(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float depth, float strip,
+                   float step, float jointSpacing, Color color, float width) {
+    float bottom = std::max(G::MinY(outline), top - depth);
     int row = 0;
     for (float y = top - strip - step; y > bottom; y -= step, ++row) {
-        float fade = 1.0f - (top - y) / kDetailDepth;
+        float fade = 1.0f - (top - y) / depth;
         Color c = color.WithAlpha(color.a * std::max(fade, 0.0f));
         for (auto [x0, x1] : G::Spans(outline, y)) {
             if (x1 - x0 < 0.2f) continue;
@@ -55,25 +57,26 @@ void RowsAndJoints(SceneryRenderer* r, const std::vector<Vector2>& outline, floa
     }
 }
 
-void ScatterSpots(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng,
-                  float density, float size) {
+void ScatterSpots(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float depth, Color color,
+                  RandomSource& rng, float density, float size) {
     float minX = outline[0].x, maxX = outline[0].x;
     for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    float bottom = std::max(G::MinY(outline), top - kDetailDepth * 0.7f);
+    float bottom = std::max(G::MinY(outline), top - depth * 0.7f);
     int count = static_cast<int>((maxX - minX) * (top - bottom) * density);
     for (int i = 0; i < count; ++i) {
         Vector2 p{rng.Range(minX, maxX), rng.Range(bottom, top - 0.8f)};
         if (!G::Contains(outline, p)) continue;
-        float fade = 1.0f - (top - p.y) / (kDetailDepth * 0.7f);
+        float fade = 1.0f - (top - p.y) / (depth * 0.7f);
         float s = rng.Range(0.5f, 1.0f) * size;
         r->AddEllipse(p, {s * 1.5f, s}, color.WithAlpha(color.a * 0.7f * fade));
     }
 }
 
-void Strata(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng) {
-    float bottom = std::max(G::MinY(outline), top - kDetailDepth);
+void Strata(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float depth, Color color,
+            RandomSource& rng) {
+    float bottom = std::max(G::MinY(outline), top - depth);
     for (float y = top - 1.2f; y > bottom; y -= rng.Range(1.0f, 1.8f)) {
-        float fade = 1.0f - (top - y) / kDetailDepth;
+        float fade = 1.0f - (top - y) / depth;
         for (auto [x0, x1] : G::Spans(outline, y)) {
             std::vector<Vector2> line;
             float phase = rng.Range(0.0f, 6.0f);
@@ -86,11 +89,11 @@ void Strata(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, 
     }
 }
 
-void Cracks(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, Color color, RandomSource& rng,
-            float width) {
+void Cracks(SceneryRenderer* r, const std::vector<Vector2>& outline, float top, float depth, Color color,
+            RandomSource& rng, float width) {
     float minX = outline[0].x, maxX = outline[0].x;
     for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    float bottom = std::max(G::MinY(outline), top - kDetailDepth * 0.6f);
+    float bottom = std::max(G::MinY(outline), top - depth * 0.6f);
     int count = static_cast<int>((maxX - minX) * (top - bottom) * 0.05f) + 1;
     for (int i = 0; i < count; ++i) {
         Vector2 p{rng.Range(minX, maxX), rng.Range(bottom, top - 0.9f)};
@@ -162,21 +165,31 @@ void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSour
     }
 
     float strip = look.topThickness;
+    float depth = kDetailDepth;
+    std::vector<Vector2> patterned = outline;
+    float patternTop = top;
+    if (piece.kind == PieceKind::Wall) {
+        // A wall shows its face where a camera can see it, evenly.
+        patterned = G::ClipBelow(G::ClipAbove(outline, kWallDetailBottom), kWallDetailTop);
+        patternTop = std::min(top, kWallDetailTop);
+        depth = 2 * (patternTop - kWallDetailBottom);
+    }
+    if (patterned.empty()) patterned = outline;
     switch (look.pattern) {
     case Pattern::None:
     case Pattern::Waves: break;
-    case Pattern::Planks: RowsAndJoints(body, outline, top, strip, 0.45f, 2.6f, look.patternColor, 0.06f); break;
-    case Pattern::Bricks: RowsAndJoints(body, outline, top, strip, 0.5f, 1.1f, look.patternColor, 0.07f); break;
-    case Pattern::Blocks: RowsAndJoints(body, outline, top, strip, 1.1f, 2.2f, look.patternColor, 0.08f); break;
-    case Pattern::Tiles: RowsAndJoints(body, outline, top, strip, 1.0f, 1.0f, look.patternColor, 0.05f); break;
+    case Pattern::Planks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.45f, 2.6f, look.patternColor, 0.06f); break;
+    case Pattern::Bricks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.5f, 1.1f, look.patternColor, 0.07f); break;
+    case Pattern::Blocks: RowsAndJoints(body, patterned, patternTop, depth, strip, 1.1f, 2.2f, look.patternColor, 0.08f); break;
+    case Pattern::Tiles: RowsAndJoints(body, patterned, patternTop, depth, strip, 1.0f, 1.0f, look.patternColor, 0.05f); break;
     case Pattern::Panels: {
-        RowsAndJoints(body, outline, top, strip, 1.6f, 3.2f, look.patternColor, 0.07f);
+        RowsAndJoints(body, patterned, patternTop, depth, strip, 1.6f, 3.2f, look.patternColor, 0.07f);
         break;
     }
-    case Pattern::Spots: ScatterSpots(body, outline, top, look.patternColor, rng, 0.22f, 0.14f); break;
-    case Pattern::Strata: Strata(body, outline, top, look.patternColor, rng); break;
+    case Pattern::Spots: ScatterSpots(body, patterned, patternTop, depth, look.patternColor, rng, 0.22f, 0.14f); break;
+    case Pattern::Strata: Strata(body, patterned, patternTop, depth, look.patternColor, rng); break;
     case Pattern::Cracks:
-        Cracks(body, outline, top, look.patternColor, rng, piece.material == Material::Basalt ? 0.09f : 0.06f);
+        Cracks(body, patterned, patternTop, depth, look.patternColor, rng, piece.material == Material::Basalt ? 0.09f : 0.06f);
         break;
     case Pattern::CrateX: {
         Vector2 c = piece.center, h = piece.size * 0.5f - Vector2{0.18f, 0.18f};

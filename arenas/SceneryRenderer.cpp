@@ -52,10 +52,11 @@ void SceneryRenderer::AddRing(Vector2 center, float radius, float width, Color c
 }
 
 void SceneryRenderer::AddGlow(Vector2 center, float radius, Color color) {
-    constexpr int kSteps = 10;
+    // More discs towards the middle: the light falls off smoothly instead of in rings.
+    constexpr int kSteps = 14;
     for (int i = 0; i < kSteps; ++i) {
-        float f = 1.0f - static_cast<float>(i) / static_cast<float>(kSteps);
-        AddCircle(center, radius * f, color.WithAlpha(color.a * 0.14f));
+        float t = static_cast<float>(i) / static_cast<float>(kSteps);
+        AddCircle(center, radius * (1.0f - t * t), color.WithAlpha(color.a * 0.1f));
     }
 }
 

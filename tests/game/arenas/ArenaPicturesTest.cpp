@@ -3,6 +3,7 @@
 // fighter-sized box. Without the variable the test is skipped: it exists for looking at the arenas.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -52,10 +53,17 @@ TEST(ArenaPictures, SavesOnePicturePerArena) {
             marker->outlineWidth = 0.06f;
         }
         rt.RunFor(1.0);
+        // Optionally a wider or moved view, to check that everything still covers it.
         camera->orthographicSize = size;
-        rt.RunFor(0.05);
+        if (const char* at = std::getenv("VEXFOLD_ARENA_CAMERA")) {
+            float x = 0, y = 4;
+            if (std::sscanf(at, "%f,%f", &x, &y) == 2) cameraObject->transform()->SetPosition({x, y});
+        }
+        rt.RunFor(0.1);
         RenderSystem::Of(rt).RequestScreenshot(std::string(folder) + "/" + std::to_string(i) + "_" + layout.id + ".png");
         rt.Tick(1.0 / 60);
+        const RenderStats& stats = RenderSystem::Of(rt).lastFrameStats();
+        std::printf("%-10s %4d renderers drawn, %7zu vertices\n", layout.id.c_str(), stats.drawn, stats.vertices);
         RenderSystem::Of(rt).SetDevice(nullptr);
     }
 }
