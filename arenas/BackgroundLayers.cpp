@@ -102,8 +102,12 @@ void Fog(Ctx& k, GameObject* layerObject, int order) {
         GameObject* strip = ShimmerStrip(layerObject, order, k.rng.Range(k.b, k.b + k.h), mod);
         auto* r = strip->GetComponent<SceneryRenderer>();
         float x = k.rng.Range(-W, W);
-        r->AddEllipse({x / mod, 0}, {k.rng.Range(6.0f, 12.0f) / mod, k.rng.Range(0.6f, 1.4f)}, k.c);
-        r->AddEllipse({x / mod, -0.2f}, {k.rng.Range(3.0f, 7.0f) / mod, 0.5f}, k.c);
+        Vector2 radii{k.rng.Range(6.0f, 12.0f), k.rng.Range(0.6f, 1.4f)};
+        // Nested banks, so the fog thickens towards its middle without a hard edge.
+        for (int j = 0; j < 4; ++j) {
+            float f = 1.0f - static_cast<float>(j) * 0.22f;
+            r->AddEllipse({x / mod, 0}, {radii.x * f / mod, radii.y * f}, k.c.WithAlpha(k.c.a * 0.4f));
+        }
     }
 }
 
