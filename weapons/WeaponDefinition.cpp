@@ -29,8 +29,13 @@ void OnlyFields(JsonReader& reader, std::initializer_list<std::string_view> know
         for (std::string_view name : known) found = found || name == it.key();
         if (found) continue;
         std::string list;
-        for (std::string_view name : known) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        reader.Reject(it.key(), "unknown field (expected one of " + list + ")");
+        size_t i = 0;
+        for (std::string_view name : known) {
+            if (i > 0) list += i + 1 == known.size() ? " or " : ", ";
+            list += "\"" + std::string(name) + "\"";
+            ++i;
+        }
+        reader.Reject(it.key(), "unknown field (expected " + list + ")");
         return;
     }
 }
