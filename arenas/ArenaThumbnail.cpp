@@ -52,15 +52,16 @@ void Circle(VectorDrawing& d, Vector2 center, float radius, Color fill) {
     d.layers.push_back(std::move(layer));
 }
 
-// Horizontal bands from top to bottom of the square, blending two colours.
+// Horizontal bands from top to bottom, blending two colours. Each band reaches down to the bottom
+// and the next covers it, so no seam shows where two bands meet.
 void Bands(VectorDrawing& d, float top, float bottom, Color from, Color to, int count) {
     for (int i = 0; i < count; ++i) {
         float t0 = static_cast<float>(i) / static_cast<float>(count);
         float t1 = static_cast<float>(i + 1) / static_cast<float>(count);
         VectorLayer layer;
         layer.shape = VectorShape::Polygon;
-        float y0 = top + (bottom - top) * t0, y1 = std::min(top + (bottom - top) * t1 + 0.002f, 0.5f);
-        layer.points = {{-0.5f, y0}, {0.5f, y0}, {0.5f, y1}, {-0.5f, y1}};
+        float y0 = top + (bottom - top) * t0;
+        layer.points = {{-0.5f, y0}, {0.5f, y0}, {0.5f, bottom}, {-0.5f, bottom}};
         layer.fill = Color::Lerp(from, to, (t0 + t1) * 0.5f);
         d.layers.push_back(std::move(layer));
     }

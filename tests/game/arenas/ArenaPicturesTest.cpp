@@ -10,6 +10,7 @@
 
 #include "arenas/ArenaBuilder.h"
 #include "arenas/ArenaCatalog.h"
+#include "arenas/ArenaThumbnail.h"
 #include "arenas/BackgroundBuilder.h"
 #include "arenas/RandomBackgrounds.h"
 #include "game/support/GameTestFixture.h"
@@ -66,6 +67,31 @@ TEST(ArenaPictures, SavesOnePicturePerArena) {
         std::printf("%-10s %4d renderers drawn, %7zu vertices\n", layout.id.c_str(), stats.drawn, stats.vertices);
         RenderSystem::Of(rt).SetDevice(nullptr);
     }
+}
+
+TEST(ArenaPictures, SavesTheThumbnailsOnOneSheet) {
+    const char* folder = std::getenv("VEXFOLD_ARENA_SHOTS");
+    if (!folder || !*folder) GTEST_SKIP() << "set VEXFOLD_ARENA_SHOTS to a folder to get the pictures";
+    std::filesystem::create_directories(folder);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto device = GraphicsDevice::CreateOffscreen();
+    ASSERT_NE(device, nullptr);
+    Runtime rt(7);
+    RenderSystem::Of(rt).SetDevice(device.get());
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 2.25f;
+    camera->backgroundColor = Color{0.1f, 0.1f, 0.12f, 1};
+    // Six columns of four, each at 16:9 like the picker shows them.
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        auto* sprite = GameObject::Create("thumbnail")->AddComponent<SpriteRenderer>();
+        sprite->SetDrawing(ArenaThumbnail::Build(*ArenaCatalog::Get(i)), {1.28f, 0.72f});
+        sprite->transform()->SetPosition({-3.4f + static_cast<float>(i % 6) * 1.36f, 1.6f - static_cast<float>(i / 6) * 1.05f});
+    }
+    RenderSystem::Of(rt).RequestScreenshot(std::string(folder) + "/thumbnails.png");
+    rt.Tick(1.0 / 60);
+    RenderSystem::Of(rt).SetDevice(nullptr);
 }
 
 } // namespace
