@@ -68,7 +68,7 @@ void Bands(VectorDrawing& d, float top, float bottom, Color from, Color to, int 
 }
 
 void Sky(VectorDrawing& d, const BackgroundDesc& bg, float horizonV) {
-    Bands(d, -0.5f, horizonV, bg.skyTop, bg.skyHorizon, 8);
+    Bands(d, -0.5f, horizonV, bg.skyTop, bg.skyHorizon, 24);
     Color below = bg.skyBottom ? *bg.skyBottom : bg.skyHorizon;
     Bands(d, horizonV, 0.5f, bg.skyHorizon, below, 3);
 }
@@ -169,7 +169,7 @@ std::shared_ptr<const VectorDrawing> ArenaThumbnail::Build(const ArenaLayout& la
 std::shared_ptr<const MapBackgroundData> ArenaThumbnail::Pictures(const ArenaLayout& layout) {
     const BackgroundDesc& bg = layout.background;
     auto sky = std::make_shared<VectorDrawing>();
-    Bands(*sky, -0.5f, 0.5f, bg.skyTop, bg.skyHorizon, 10);
+    Bands(*sky, -0.5f, 0.5f, bg.skyTop, bg.skyHorizon, 24);
     if (bg.celestial != CelestialKind::None) Celestial(*sky, bg, {0.25f, -0.2f}, 0.09f);
 
     auto water = std::make_shared<VectorDrawing>();
