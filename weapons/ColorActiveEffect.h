@@ -1,0 +1,21 @@
+// A readiness cue that tints one of the weapon's sprites while the skill is ready.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "weapons/ActiveEffectBase.h"
+
+namespace vf {
+
+class SpriteRenderer;
+
+class ColorActiveEffect final : public ActiveEffectBase {
+public:
+    SpriteRenderer* activeRender = nullptr;
+    Color normalColor = Color::White();
+    Color activeColor = Color::White();
+
+    void Active() override;
+    void DeActive() override;
+};
+
+} // namespace vf

@@ -1,0 +1,58 @@
+// The hammer: steered by a force along the stick (maniment) rather than by the hand alone, and a
+// charged swing: a full gauge (the line along the handle) and a released push spin the head
+// round, flame at the butt and a shock area (KnockBack) around the head that throws the opponent
+// off, until the gauge runs out. The gauge starts empty and refills a step at a time
+// (recupstate, every 0.4 s). The runtime drives it once per physics step.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "weapons/WeaponInput.h"
+
+namespace vf {
+
+class CircleCollider2D;
+class GameObject;
+class Jambe;
+class LineRenderer;
+class Rigidbody2D;
+
+class Hammer final : public Component, public WeaponInput {
+public:
+    static constexpr float kFullGauge = -3.4f;
+    static constexpr float kRefill = 0.35f;
+    static constexpr float kDrainPerStep = 0.07f;
+    static constexpr int kThrustSteps = 100;
+    static constexpr int kStickIgnoredFrom = 30;
+    static constexpr float kKnockBackForce = 1035; // newtons, away from the head
+    static constexpr float kKnockBackRadius = 1.1f;
+
+    bool PlayerOneOrTwo = false; // true on fighter 2's
+    Rigidbody2D* rbSword = nullptr;
+    float speed2 = 16000;  // the swing's sideways force, newtons
+    float maniment = 6000; // the steering force, newtons
+    float Propulsion = 0;  // the gauge: kFullGauge full, 0 empty
+    Color Base;
+    GameObject* Gaz = nullptr;
+    LineRenderer* SwordCharge = nullptr;
+    GameObject* Jambe1 = nullptr;
+    GameObject* Jambe2 = nullptr;
+    const AudioClip* PowerAbility = nullptr;
+    Vector2 Powerhit;
+    int RecupHit = 0;
+    bool zeroAtteintGaz = false;
+    Jambe* Jambecode1 = nullptr;
+    Jambe* Jambecode2 = nullptr;
+    GameObject* KnockBack = nullptr; // the shock area, shown during a swing only
+    CircleCollider2D* KnockBackTaille = nullptr;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void recupstate();
+
+private:
+    void ShowGauge();
+    void EndThrust();
+};
+
+} // namespace vf

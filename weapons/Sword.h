@@ -1,0 +1,51 @@
+// The sword's charged thrust: a full gauge (the line along the blade) and a released push send
+// the blade lunging along the last push, flame at the hilt, until the gauge runs out; the gauge
+// then refills a step at a time (recupstate, every 0.4 s). During a thrust the fighter's legs
+// stride along with it. The runtime drives it once per physics step.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "weapons/WeaponInput.h"
+
+namespace vf {
+
+class GameObject;
+class Jambe;
+class LineRenderer;
+class Rigidbody2D;
+
+class Sword final : public Component, public WeaponInput {
+public:
+    static constexpr float SWORD_POWER_RANGE = -3.73f; // a full gauge
+    static constexpr float INCREMENT_POWER = 0.35f;    // one refill
+    static constexpr float kDrainPerStep = 0.07f;
+    static constexpr int kThrustSteps = 100;
+    static constexpr int kStickIgnoredFrom = 30; // RecupHit at or above this: the thrust steers itself
+    static constexpr float kSpentHoldsUntil = -3.1f; // a spent gauge keeps the blade still above this
+
+    bool IsPlayer2 = false;
+    Rigidbody2D* rbSword = nullptr;
+    float speed2 = 8;          // the blade moves by Powerhit x speed2 units per second
+    float Propulsion = 0;      // the gauge: SWORD_POWER_RANGE full, 0 empty
+    Color Base;                // the gauge line's start colour when full
+    GameObject* Gaz = nullptr; // the thrust flame
+    LineRenderer* SwordCharge = nullptr;
+    GameObject* Jambe1 = nullptr;
+    GameObject* Jambe2 = nullptr;
+    const AudioClip* PowerAbility = nullptr;
+    Vector2 Powerhit; // twice the last non-zero raw input: the thrust
+    int RecupHit = 0; // steps of thrust left
+    bool zeroAtteintGaz = false; // the gauge ran out and has not been full since
+    Jambe* Jambecode1 = nullptr;
+    Jambe* Jambecode2 = nullptr;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void recupstate();
+
+private:
+    void ShowGauge();
+};
+
+} // namespace vf

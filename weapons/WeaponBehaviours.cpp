@@ -1,0 +1,130 @@
+#include "weapons/WeaponBehaviours.h"
+
+#include "core/Character.h"
+#include "core/WeaponMount.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "weapons/ColorActiveEffect.h"
+#include "weapons/Hammer.h"
+#include "weapons/MagnifyingGlass.h"
+#include "weapons/PaperFan.h"
+#include "weapons/PauseWeapon.h"
+#include "weapons/SkillArt.h"
+#include "weapons/Sword.h"
+
+namespace vf {
+namespace {
+
+// Over the blade or handle art of the weapon (its parts draw at mount.sortingOrder, hand-covering
+// parts 3 above).
+constexpr int kOverWeaponOrder = 5;
+
+const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
+
+// The sword: a gauge along the blade's fuller, the flame out of the pommel.
+Component* AttachSword(GameObject* root, const WeaponMount& mount) {
+    auto* sword = root->AddComponent<Sword>();
+    sword->IsPlayer2 = mount.playerTwo;
+    sword->rbSword = root->GetComponent<Rigidbody2D>();
+    sword->DirPlayer = mount.character->playerDirection;
+    sword->Jambe1 = mount.character->Cuisse1;
+    sword->Jambe2 = mount.character->Cuisse2;
+    sword->PowerAbility = Clip("thrust");
+    SkillArt::GaugeLook gauge;
+    gauge.from = {0.34f, 0};
+    gauge.length = 1.08f;
+    gauge.fullGauge = Sword::SWORD_POWER_RANGE;
+    gauge.width = 0.075f;
+    gauge.fill = {0.15f, 0.8f, 1.0f, 1};
+    gauge.tip = {0.85f, 1.0f, 1.0f, 1};
+    gauge.sortingLayerOrder = mount.sortingLayerOrder;
+    gauge.sortingOrder = mount.sortingOrder + kOverWeaponOrder;
+    sword->SwordCharge = SkillArt::AddGauge(root, mount, gauge);
+    sword->Gaz = SkillArt::AddThrustFlame(root, mount, {-0.56f, 0}, 180);
+    return sword;
+}
+
+// The hammer: a gauge along the handle drawn over both fighters, the jet and the shock area at
+// the head.
+Component* AttachHammer(GameObject* root, const WeaponMount& mount) {
+    auto* hammer = root->AddComponent<Hammer>();
+    hammer->PlayerOneOrTwo = mount.playerTwo;
+    hammer->rbSword = root->GetComponent<Rigidbody2D>();
+    hammer->DirPlayer = mount.character->playerDirection;
+    hammer->Jambe1 = mount.character->Cuisse1;
+    hammer->Jambe2 = mount.character->Cuisse2;
+    hammer->PowerAbility = Clip("swing");
+    SkillArt::GaugeLook gauge;
+    gauge.from = {0.26f, 0};
+    gauge.length = 1.0f;
+    gauge.fullGauge = Hammer::kFullGauge;
+    gauge.width = 0.07f;
+    gauge.fill = {1.0f, 0.55f, 0.1f, 1};
+    gauge.tip = {1.0f, 0.95f, 0.55f, 1};
+    gauge.sortingLayerOrder = SkillArt::kForegroundLayer;
+    gauge.sortingOrder = 0;
+    hammer->SwordCharge = SkillArt::AddGauge(root, mount, gauge);
+    hammer->Gaz = SkillArt::AddThrustFlame(root, mount, {1.52f, 0}, 90);
+    hammer->KnockBack = SkillArt::AddKnockBack(root, mount, {1.52f, 0}, Hammer::kKnockBackRadius);
+    hammer->KnockBackTaille = hammer->KnockBack->GetComponent<CircleCollider2D>();
+    return hammer;
+}
+
+// The readiness cue of a skill weapon: the named part's sprite turns activeColor.
+ColorActiveEffect* AddTintCue(GameObject* root, const char* part, Color activeColor) {
+    Transform* t = root->transform()->Find(part);
+    SpriteRenderer* sprite = t ? t->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sprite) {
+        Log::Error(std::string("WeaponBehaviours: ") + root->name() + " has no sprite part '" + part + "'");
+        return nullptr;
+    }
+    auto* cue = t->gameObject()->AddComponent<ColorActiveEffect>();
+    cue->activeRender = sprite;
+    cue->normalColor = sprite->color;
+    cue->activeColor = activeColor;
+    return cue;
+}
+
+Component* AttachMagnifier(GameObject* root, const WeaponMount& mount) {
+    auto* glass = root->AddComponent<MagnifyingGlass>();
+    glass->IsLeftPlayer = !mount.playerTwo;
+    glass->fighterDirection = mount.character->playerDirection;
+    glass->playerTransform = mount.character->transform();
+    glass->playerDirection = mount.character->playerDirection;
+    glass->activeEffect = AddTintCue(root, "lens", {1.0f, 0.62f, 0.2f, 1});
+    return glass;
+}
+
+Component* AttachPaperFan(GameObject* root, const WeaponMount& mount) {
+    auto* fan = root->AddComponent<PaperFan>();
+    fan->IsLeftPlayer = !mount.playerTwo;
+    fan->fighterDirection = mount.character->playerDirection;
+    fan->windEfect = SkillArt::AddWind(root, mount, {0.7f, 0});
+    fan->activeEffect = AddTintCue(root, "fan", {0.55f, 1.0f, 0.95f, 1});
+    return fan;
+}
+
+} // namespace
+
+void WeaponBehaviours::Attach(const std::string& weaponId, GameObject* weaponRoot, const WeaponMount& mount) {
+    if (!weaponRoot) return;
+    auto* pause = weaponRoot->AddComponent<PauseWeapon>();
+    if (!mount.character) {
+        Log::Error("WeaponBehaviours: the weapon mount of '" + weaponId + "' has no fighter");
+        return;
+    }
+    Component* behaviour = nullptr;
+    if (weaponId == "sword") behaviour = AttachSword(weaponRoot, mount);
+    else if (weaponId == "hammer") behaviour = AttachHammer(weaponRoot, mount);
+    else if (weaponId == "magnifier") behaviour = AttachMagnifier(weaponRoot, mount);
+    else if (weaponId == "paper_fan") behaviour = AttachPaperFan(weaponRoot, mount);
+    if (behaviour) pause->scripts.push_back(behaviour);
+}
+
+} // namespace vf

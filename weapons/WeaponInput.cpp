@@ -1,0 +1,45 @@
+#include "weapons/WeaponInput.h"
+
+#include "core/FighterStick.h"
+#include "core/JoystickBase.h"
+#include "core/MatchStats.h"
+#include "core/PlayerDirection.h"
+#include "services/SoundManager.h"
+
+namespace vf {
+
+void WeaponInput::ReadInput(bool playerTwo) {
+    if (DirPlayer && DirPlayer->AI) {
+        direction = DirPlayer->direction / 4;
+        return;
+    }
+    JoystickBase* stick = FighterStick::For(playerTwo);
+    if (!stick) {
+        direction = {};
+        JoystickOnZero = false;
+        return;
+    }
+    direction = stick->inputVector.xy();
+    JoystickOnZero = stick->IsTouching;
+}
+
+void WeaponInput::ReleaseTrigger() {
+    float length = direction.Magnitude();
+    if (length > kArmLength && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
+    if (length == 0 && PowerhitReady && !JoystickOnZero) {
+        PowerhitReady = false;
+        directionChosen = true;
+    }
+}
+
+void WeaponInput::ReleaseTrigger(int& Cooldown) {
+    --Cooldown;
+    if (Cooldown <= 0) ReleaseTrigger();
+}
+
+void WeaponInput::SkillFired(const AudioClip* sound, bool playerTwo) {
+    SoundManager::PlayOneShot(sound, 1);
+    MatchStats::SkillFired(playerTwo);
+}
+
+} // namespace vf

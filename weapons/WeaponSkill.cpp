@@ -1,0 +1,40 @@
+#include "weapons/WeaponSkill.h"
+
+#include "core/PlayerDirection.h"
+#include "platform/core/Log.h"
+#include "progression/GameManager.h"
+#include "weapons/WeaponActive.h"
+#include "weapons/WeaponNormal.h"
+#include "weapons/WeaponWaitActive.h"
+
+namespace vf {
+
+WeaponSkill::WeaponSkill() = default;
+WeaponSkill::~WeaponSkill() = default;
+
+void WeaponSkill::ChangeState(SkillStateBase* state) {
+    if (!state) return;
+    if (currentState) currentState->OnExit();
+    currentState = state;
+    state->OnEnter();
+    Log::Info("Chang State : " + state->StateName());
+}
+
+void WeaponSkill::Awake() {
+    activeState = std::make_unique<WeaponActive>(this);
+    waitState = std::make_unique<WeaponWaitActive>(this);
+    normalState = std::make_unique<WeaponNormal>(this);
+    ChangeState(normalState.get());
+    if (!IsLeftPlayer) {
+        GameManager* session = GameManager::Instance();
+        IsAI = !session || session->GameMode != GameMode::Versus;
+    }
+}
+
+void WeaponSkill::FixedUpdate() {
+    // The autopilot may take fighter 1 over once the fight is set up, after this weapon woke.
+    if (IsLeftPlayer && fighterDirection && fighterDirection->AI) IsAI = true;
+    if (currentState) currentState->OnUpdate();
+}
+
+} // namespace vf

@@ -1,0 +1,46 @@
+// A weapon whose skill runs a reload / ready / active cycle (the magnifier, the paper fan): after
+// CoolDownTick steps the skill is ready and shows its cue; a person fires it by letting go of the
+// stick, the computer a few steps later by itself; it then stays active for SkillDurationTick
+// steps. The runtime drives it once per physics step; disabled, the cycle holds where it is.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class ActiveEffectBase;
+class PlayerDirection;
+class SkillStateBase;
+class WeaponActive;
+class WeaponNormal;
+class WeaponWaitActive;
+
+class WeaponSkill : public Component {
+public:
+    WeaponSkill();
+    ~WeaponSkill() override;
+
+    int CoolDownTick = 500;
+    int SkillDurationTick = 200;
+    bool IsLeftPlayer = true; // false on fighter 2's copy
+    ActiveEffectBase* activeEffect = nullptr; // the readiness cue
+    std::unique_ptr<WeaponNormal> normalState;
+    std::unique_ptr<WeaponWaitActive> waitState;
+    std::unique_ptr<WeaponActive> activeState;
+    bool IsAI = false;
+    SkillStateBase* currentState = nullptr;
+    // Fighter 1's steering: when the simulator's autopilot drives it, the skill fires by itself.
+    PlayerDirection* fighterDirection = nullptr;
+
+    virtual void ActiveSkill() = 0;
+    virtual void DeActiveSkill() = 0;
+    // Leaves the current state (OnExit) and enters `state` (OnEnter), logging the change.
+    void ChangeState(SkillStateBase* state);
+
+    void Awake() override;
+    void FixedUpdate() override;
+};
+
+} // namespace vf
