@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/VectorDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/TempDirectory.h"
@@ -44,7 +45,9 @@ TEST(WeaponCatalog, ShippedDefinitionsFollowTheCatalogue) {
             EXPECT_GT(part.look.size, 0) << w.id << "/" << part.name;
         }
     }
+    LogCapture log;
     EXPECT_EQ(WeaponCatalog::Get(33), nullptr);
+    EXPECT_TRUE(log.Contains("WeaponCatalog: no weapon 33 (there are 33)"));
 }
 
 // One small valid body, broken one field at a time.
