@@ -42,7 +42,7 @@ std::array<MaterialLook, static_cast<size_t>(Material::Void) + 1> BuildLooks() {
                              TopTrim::Tar, "#3a3d44"));
     set(Material::Cloud, Make("#e8f0ff", "#a9b8dc", "#ffffff", "#ffffff", 0.3f, Pattern::None, "#d0dcf4",
                               TopTrim::Puffs, "#ffffff"));
-    set(Material::Asphalt, Make("#3c3f48", "#15161b", "#5a5e6a", "#7c808c", 0.3f, Pattern::Spots, "#30323a"));
+    set(Material::Asphalt, Make("#3c3f48", "#15161b", "#8a8e98", "#b4b8c2", 0.35f, Pattern::Road, "#e8d070"));
     set(Material::Tile, Make("#d8e4ea", "#6a8290", "#f2f8fa", "#ffffff", 0.3f, Pattern::Tiles, "#a8bcc8"));
     set(Material::Mud, Make("#5a4a30", "#1e180e", "#6e6a34", "#8f8a48", 0.35f, Pattern::Spots, "#463a24",
                             TopTrim::Moss, "#5c7a2c"));

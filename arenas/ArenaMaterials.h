@@ -10,7 +10,7 @@ namespace vf {
 // The ink of every outline, the same as the fighters'.
 inline constexpr Color kInk{13 / 255.0f, 15 / 255.0f, 26 / 255.0f, 1};
 
-enum class Pattern { None, Planks, Bricks, Blocks, Spots, Strata, Tiles, Panels, Cracks, Waves, CrateX };
+enum class Pattern { None, Planks, Bricks, Blocks, Spots, Strata, Tiles, Panels, Cracks, CrateX, Road };
 enum class TopTrim { None, Blades, Drips, Rivets, Puffs, Pebbles, Tar, Moss };
 
 struct MaterialLook {

@@ -176,8 +176,17 @@ void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSour
     }
     if (patterned.empty()) patterned = outline;
     switch (look.pattern) {
-    case Pattern::None:
-    case Pattern::Waves: break;
+    case Pattern::None: break;
+    case Pattern::Road:
+        // A kerb under the lit edge, then a dashed lane line.
+        for (auto [x0, x1] : G::Spans(patterned, patternTop - strip - 0.3f))
+            body->AddLine({{x0, patternTop - strip - 0.3f}, {x1, patternTop - strip - 0.3f}}, 0.08f,
+                          Shade(look.fill, 0.75f));
+        for (auto [x0, x1] : G::Spans(patterned, patternTop - 2.4f))
+            for (float x = std::ceil(x0 / 2.5f) * 2.5f; x + 1.3f < x1; x += 2.5f)
+                body->AddLine({{x, patternTop - 2.4f}, {x + 1.3f, patternTop - 2.4f}}, 0.16f, look.patternColor);
+        ScatterSpots(body, patterned, patternTop, depth, Shade(look.fill, 0.8f), rng, 0.15f, 0.12f);
+        break;
     case Pattern::Planks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.45f, 2.6f, look.patternColor, 0.06f); break;
     case Pattern::Bricks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.5f, 1.1f, look.patternColor, 0.07f); break;
     case Pattern::Blocks: RowsAndJoints(body, patterned, patternTop, depth, strip, 1.1f, 2.2f, look.patternColor, 0.08f); break;
@@ -374,7 +383,6 @@ void SpikeArt(GameObject* object, const ArenaPiece& piece, int order) {
     std::vector<Vector2> outline = piece.Outline();
     MaterialLook look = LookOf(piece);
     auto* r = AddScenery(object, ArenaSorting::kPieces, order * 4);
-    float top = G::MaxY(outline);
     r->AddGradientPolygon(outline, look.fill, look.deep);
     for (const G::Segment& e : G::TopEdges(outline)) {
         float length = Vector2::Distance(e.a, e.b);
@@ -391,7 +399,6 @@ void SpikeArt(GameObject* object, const ArenaPiece& piece, int order) {
         }
     }
     r->AddLine(outline, kOutline, kInk, true);
-    (void)top;
 }
 
 void ElectricArt(GameObject* object, const ArenaPiece& piece, int order) {
