@@ -11,6 +11,7 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "weapons/WeaponBehaviours.h"
 #include "weapons/WeaponCatalog.h"
 #include "weapons/WeaponGrip.h"
 
@@ -110,7 +111,10 @@ void WeaponFactory::BuildAll(const WeaponMount& mount) {
     BuildScope scope;
     for (const WeaponDefinition& weapon : WeaponCatalog::All()) {
         GameObject* go = GameObject::Create(weapon.id, mount.holder);
-        if (!weapon.empty) BuildBody(weapon, mount, go);
+        if (!weapon.empty) {
+            BuildBody(weapon, mount, go);
+            WeaponBehaviours::Attach(weapon.id, go, mount);
+        }
         go->SetActive(false);
     }
 }

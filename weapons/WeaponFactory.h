@@ -5,6 +5,7 @@
 //   <id>          Rigidbody2D (continuous), HingeJoint2D to the hand, WeaponGrip
 //     <part>...   one per part: its collider and its sprite; hurting parts on the side's layer,
 //                 tagged "arme", the others on its second layer, untagged
+// then WeaponBehaviours gives it its skill.
 // Fighter 2's weapons are the mirror images, so every weapon points at the opponent.
 #pragma once
 

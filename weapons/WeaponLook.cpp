@@ -49,20 +49,32 @@ WeaponLook WeaponLook::FromLayers(std::vector<VectorLayer> layers) {
     const float k = 1 / look.size;
     auto point = [c, k](Vector2 p) { return Vector2{(p.x - c.x) * k, -(p.y - c.y) * k}; };
     for (VectorLayer& layer : layers) {
-        layer.center = point(layer.center);
-        layer.from = point(layer.from);
-        layer.to = point(layer.to);
-        for (Vector2& p : layer.points) p = point(p);
+        switch (layer.shape) {
+        case VectorShape::Circle:
+        case VectorShape::Ellipse:
+        case VectorShape::RoundedRect: layer.center = point(layer.center); break;
+        case VectorShape::Capsule:
+            layer.from = point(layer.from);
+            layer.to = point(layer.to);
+            break;
+        case VectorShape::Polygon:
+        case VectorShape::Polyline:
+            for (Vector2& p : layer.points) p = point(p);
+            break;
+        case VectorShape::Arc:
+            layer.center = point(layer.center);
+            // Mirroring y turns counter-clockwise angles into the drawing's clockwise ones.
+            layer.startAngle = -layer.startAngle;
+            layer.endAngle = -layer.endAngle;
+            break;
+        }
+        layer.rotation = -layer.rotation; // ellipses and rounded rectangles, same mirror
         layer.radius *= k;
         layer.radii *= k;
         layer.size *= k;
         layer.cornerRadius *= k;
         layer.strokeWidth *= k;
         layer.strokeWidthEnd *= k;
-        // Mirroring y turns counter-clockwise angles into the drawing's clockwise ones.
-        layer.rotation = -layer.rotation;
-        layer.startAngle = -layer.startAngle;
-        layer.endAngle = -layer.endAngle;
     }
     auto drawing = std::make_shared<VectorDrawing>();
     drawing->layers = std::move(layers);

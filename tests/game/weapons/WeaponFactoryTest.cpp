@@ -51,9 +51,9 @@ TEST_F(WeaponTest, EachBodyHangsFromTheHandAtItsGrip) {
         ASSERT_NE(grip, nullptr);
         EXPECT_LT(Vector2::Distance(grip->GripPoint(), grip->HandGripPoint()), 1e-4f);
 
-        ASSERT_EQ(weapon->transform()->childCount(), static_cast<int>(definition.parts.size()));
         for (size_t p = 0; p < definition.parts.size(); ++p) {
             const WeaponPart& part = definition.parts[p];
+            // The parts come first, in order; skills may add pieces after them.
             GameObject* piece = weapon->transform()->GetChild(static_cast<int>(p))->gameObject();
             EXPECT_EQ(piece->name(), part.name);
             EXPECT_EQ(piece->layer(), part.hurts ? FighterPrefab::kSideLayer1 : FighterPrefab::kSecondLayer1) << part.name;
@@ -81,7 +81,7 @@ TEST_F(WeaponTest, FighterTwoHoldsTheMirrorImage) {
         SCOPED_TRACE(left->name());
         Vector2 gripLeft = left->GetComponent<WeaponGrip>()->HandGripPoint();
         Vector2 gripRight = right->GetComponent<WeaponGrip>()->HandGripPoint();
-        for (int p = 0; p < left->transform()->childCount(); ++p) {
+        for (int p = 0; p < static_cast<int>(WeaponCatalog::All()[static_cast<size_t>(i)].parts.size()); ++p) {
             Bounds2D a = left->transform()->GetChild(p)->gameObject()->GetComponent<Collider2D>()->bounds();
             Bounds2D b = right->transform()->GetChild(p)->gameObject()->GetComponent<Collider2D>()->bounds();
             ASSERT_FALSE(a.IsEmpty());
