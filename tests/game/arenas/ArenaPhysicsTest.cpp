@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,64 @@ TEST_F(ArenaPhysics, BouncyPadsAreTaggedAndSpringy) {
         Remove(root);
     }
     EXPECT_GE(pads, 10);
+}
+
+TEST_F(ArenaPhysics, EachKindOfPieceGetsItsTagTriggerAndHook) {
+    struct Row {
+        PieceKind kind;
+        Material material;
+        bool trigger;
+        const char* tag;
+        bool isTrigger;
+        float bounciness;
+        bool reported;
+    };
+    const Row rows[] = {
+        {PieceKind::Ground, Material::Grass, true, "sol", false, 0, false},
+        {PieceKind::Platform, Material::Wood, true, "sol", false, 0, false},
+        {PieceKind::Wall, Material::Brick, true, "mur", false, 0, false},
+        {PieceKind::Bouncy, Material::Bounce, true, "rebond", false, 0.6f, false},
+        {PieceKind::Kill, Material::Lava, true, "Untagged", true, 0, true},
+        {PieceKind::Kill, Material::Spikes, false, "Untagged", false, 0, true},
+    };
+    ArenaLayout layout;
+    layout.id = "kinds";
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        ArenaPiece piece;
+        piece.kind = rows[i].kind;
+        piece.material = rows[i].material;
+        piece.trigger = rows[i].trigger;
+        piece.center = {static_cast<float>(i) * 3, 2};
+        piece.size = {2, 1};
+        layout.pieces.push_back(piece);
+    }
+    // A rotated box becomes a polygon in place.
+    ArenaPiece tilted;
+    tilted.center = {0, 8};
+    tilted.size = {4, 1};
+    tilted.rotation = 30;
+    layout.pieces.push_back(tilted);
+    layout.background.layers.push_back({});
+    kills.clear();
+    GameObject* root = ArenaBuilder::Build(layout);
+    rt.Tick(1.0 / 50);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Collider2D* c = Physics2D::OverlapPoint({static_cast<float>(i) * 3, 2}, kAllLayers, true);
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->gameObject()->tag(), rows[i].tag) << i;
+        EXPECT_EQ(c->gameObject()->layer(), ArenaColliders::kSceneryLayer) << i;
+        EXPECT_EQ(c->isTrigger(), rows[i].isTrigger) << i;
+        EXPECT_FLOAT_EQ(c->bounciness(), rows[i].bounciness) << i;
+        bool reported = false;
+        for (const Kill& k : kills)
+            if (k.surface == c->gameObject()) reported = k.trigger == rows[i].isTrigger;
+        EXPECT_EQ(reported, rows[i].reported) << i;
+    }
+    float c30 = std::cos(30 * kDeg2Rad), s30 = std::sin(30 * kDeg2Rad);
+    EXPECT_NE(Physics2D::OverlapPoint(Vector2{1.8f * c30, 8 + 1.8f * s30}), nullptr) << "along the tilted box";
+    EXPECT_EQ(Physics2D::OverlapPoint(Vector2{1.8f, 8}), nullptr) << "where the box would be unrotated";
+    EXPECT_EQ(kills.size(), 3u) << "two hazards and the deep kill area";
+    Remove(root);
 }
 
 TEST_F(ArenaPhysics, PropSlotsAreNamedMarkers) {
