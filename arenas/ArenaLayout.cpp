@@ -1,5 +1,6 @@
 #include "arenas/ArenaLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <sstream>
@@ -279,8 +280,8 @@ std::vector<Vector2> ArenaPiece::Outline() const {
         float h = thickness * 0.5f;
         std::vector<Vector2> left, right;
         for (size_t i = 0; i < points.size(); ++i) {
-            Vector2 d = i + 1 < points.size() ? points[i + 1] - points[i] : points[i] - points[i - 1];
-            if (i > 0 && i + 1 < points.size()) d = (points[i + 1] - points[i - 1]);
+            // Along the chain at this point: towards the next point, from the previous at the end.
+            Vector2 d = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
             Vector2 n = Vector2{-d.y, d.x}.Normalized() * h;
             left.push_back(points[i] + n);
             right.push_back(points[i] - n);
@@ -303,10 +304,6 @@ ArenaPiece ArenaPiece::Mirrored() const {
     if (shape == PieceShape::Polygon) m.points = {m.points.rbegin(), m.points.rend()};
     return m;
 }
-
-bool IsSolidMaterial(Material material) { return material <= Material::Jungle; }
-bool IsBouncyMaterial(Material material) { return material >= Material::Bounce && material <= Material::CloudBounce; }
-bool IsHazardMaterial(Material material) { return material >= Material::Lava; }
 
 Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
     ArenaLayout layout;

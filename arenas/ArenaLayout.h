@@ -130,8 +130,4 @@ struct ArenaLayout {
     static Result<ArenaLayout> FromRecord(const DataRecord& record);
 };
 
-bool IsSolidMaterial(Material material);
-bool IsBouncyMaterial(Material material);
-bool IsHazardMaterial(Material material);
-
 } // namespace vf
