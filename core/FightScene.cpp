@@ -1,8 +1,17 @@
 #include "core/FightScene.h"
 
+#include <mutex>
+
+#include "arenas/ArenaBuilder.h"
 #include "arenas/BackgroundBuilder.h"
 #include "arenas/RandomBackgrounds.h"
 #include "core/Character.h"
+#include "core/CombatSetup.h"
+#include "core/CombatTuning.h"
+#include "core/FightHud.h"
+#include "core/GameBegin.h"
+#include "core/barre.h"
+#include "core/endgame.h"
 #include "core/DualJoystickTouchContoller.h"
 #include "core/FighterPrefab.h"
 #include "core/FightSetup.h"
@@ -75,6 +84,11 @@ void BuildPracticeHud() {
 } // namespace
 
 FightScene::Built FightScene::Build() {
+    // Arenas' killing surfaces end a match through this component (set once for every game thread).
+    static std::once_flag killSurfaces;
+    std::call_once(killSurfaces, [] {
+        ArenaBuilder::onKillSurface = [](GameObject* surface, bool) { surface->AddComponent<endgame>(); };
+    });
     ServicesPrefab::Build();
     auto rig = RigTuning::Load();
     if (!rig.Ok()) {
@@ -88,7 +102,8 @@ FightScene::Built FightScene::Build() {
     GameObject* backgrounds = GameObject::Create("Backgrounds");
     backgrounds->AddComponent<RandomBackgrounds>();
     BackgroundBuilder::BuildAll(backgrounds->transform());
-    BuildMapBoundaries()->SetActive(true);
+    GameObject* boundaries = BuildMapBoundaries();
+    if (FightSetup::Current().practice) boundaries->SetActive(true);
 
     Built built;
     for (bool two : {false, true}) {
@@ -103,7 +118,22 @@ FightScene::Built FightScene::Build() {
     follow->Joueur2 = built.fighter2->Corps1;
 
     DualJoystickTouchContoller* sticks = StickCanvas::Build();
-    if (FightSetup::Current().practice) {
+    if (!FightSetup::Current().practice) {
+        auto* match = GameObject::Create("GameBegin")->AddComponent<GameBegin>();
+        match->Character1 = built.fighter1;
+        match->Character2 = built.fighter2;
+        match->MapBoundaires = boundaries;
+        match->randomBackground = backgrounds->GetComponent<RandomBackgrounds>();
+        FightHud::Build(match);
+        if (auto combat = CombatTuning::Load(); combat.Ok()) {
+            barre* leftBar = match->LeftHealthBar->GetComponentInChildren<barre>(true);
+            barre* rightBar = match->RightHealthBar->GetComponentInChildren<barre>(true);
+            CombatSetup::ArmWeapons(built.fighter1, built.fighter2, rightBar, *combat.Value());
+            CombatSetup::ArmWeapons(built.fighter2, built.fighter1, leftBar, *combat.Value());
+        } else {
+            Log::Error(combat.Error());
+        }
+    } else {
         auto* practice = GameObject::Create("Practice")->AddComponent<PracticeRun>();
         practice->fighter1 = built.fighter1;
         practice->fighter2 = built.fighter2;

@@ -118,7 +118,9 @@ Character* FighterPrefab::Build(const RigTuning& rig, const FighterOptions& opti
         hinge->SetAnchor(j.anchor - part->origin());
         if (j.limits) {
             hinge->SetUseLimits(true);
-            hinge->SetLimits({j.limits->x, j.limits->y});
+            const bool mirror = two && j.mirrorForFighterTwo;
+            hinge->SetLimits(mirror ? JointAngleLimits2D{-j.limits->y, -j.limits->x}
+                                    : JointAngleLimits2D{j.limits->x, j.limits->y});
         }
         if (j.coupling) {
             GameObject* joint = GameObject::Create("Coupling", go->transform());

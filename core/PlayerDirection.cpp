@@ -1,10 +1,16 @@
 #include "core/PlayerDirection.h"
 
+#include <cmath>
+
 #include "core/BouclierAbility.h"
+#include "core/Character.h"
+#include "core/GameBegin.h"
 #include "core/DestroyInTime.h"
 #include "core/FighterStick.h"
 #include "core/JoystickBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -19,12 +25,99 @@ void PlayerDirection::Start() {
     ShieldIntensity = 40;
     GameManager* session = GameManager::Instance();
     AI = (session ? session->OnePlayer() : true) && PlayerOneOrTwo;
-    if (AiMaster) AI = true;
-    if (AI && OnComputerStart) OnComputerStart(*this);
+    if (AiMaster || autopilotTarget) AI = true;
+    if (AI) SetupComputer();
+}
+
+void PlayerDirection::Weights(int L, int& cherche, int& random, int& shield, int& jump, int& abilityPercent,
+                              int& rienfaire) {
+    shield = 3 * L + 3;
+    jump = 2 * L;
+    cherche = 11 * L + 5;
+    random = 27 - 3 * L;
+    abilityPercent = L * L + 15;
+    rienfaire = 4 * (9 - L);
+}
+
+void PlayerDirection::SetupComputer() {
+    GameManager* session = GameManager::Instance();
+    if (autopilotTarget) Level = autopilotLevel;
+    else if (session && session->GameMode == GameMode::Tournament) Level = 1; // no bracket opponent yet
+    else Level = session ? session->AiLevel : 0;
+    Weights(Level, R_Cherche, R_Random, R_Shield, R_Jump, R_Ability, R_Rienfaire);
+    InvokeRepeating([this] { lul(); }, 0.5f, 0.5f);
+}
+
+void PlayerDirection::lul() {
+    if (!IsHuman) {
+        // A survival opponent: a short pause, or a wobbly chase.
+        PowerWeapon = Random::Range(0, 3);
+        if (PowerWeapon != 2) {
+            Devx = Random::Range(-0.7f, 0.7f);
+            Devy = Random::Range(-0.7f, 0.7f);
+        } else {
+            Devx = Devy = 0;
+            direction = {};
+            AiSuivrePlayer = Random::Range(0, 2);
+        }
+        return;
+    }
+    // The weights are adjusted once by the first decision and kept so.
+    if (Level <= 3) {
+        R_Ability = 1;
+        R_Shield = 1;
+    } else if (Level <= 6) {
+        R_Shield = 1;
+    }
+    int total = R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire;
+    int a = Random::Range(0, total);
+    PauseCherche = 1;
+    ability = 1;
+    bool flag;
+    if (a <= R_Cherche) {
+        Devx = Devy = 0;
+        flag = true;
+    } else if (a <= R_Cherche + R_Random) {
+        Devx = Random::Range(-1.0f, 1.0f);
+        Devy = Random::Range(-1.0f, 1.0f);
+        PauseCherche = 0;
+        flag = false;
+    } else if (a <= R_Cherche + R_Random + R_Shield) {
+        Devy = -30;
+        flag = Random::Range(0, 2) == 0;
+    } else if (a <= R_Cherche + R_Random + R_Shield + R_Jump) {
+        Devy = 30;
+        flag = Random::Range(0, 2) == 0;
+    } else {
+        PauseCherche = 0;
+        flag = false;
+    }
+    int b = Random::Range(0, 100);
+    if (flag && b <= R_Ability && std::fabs(Devy) != 30) ability = 0;
+}
+
+Vector2 PlayerDirection::ComputerAim() {
+    if (PowerWeapon >= 0) return {};
+    if (Charge >= 0) return direction;
+    GameObject* target = autopilotTarget;
+    if (!target) {
+        GameBegin* match = GameBegin::Instance;
+        GameManager* session = GameManager::Instance();
+        bool twoPlayerSurvival = session && session->Survival() && session->TwoPlayerSurvival;
+        Character* chased = nullptr;
+        if (match) chased = twoPlayerSurvival && AiSuivrePlayer == 1 ? match->Character2 : match->Character1;
+        if (chased) target = chased->Corps1;
+        if (!target) {
+            if (!twoPlayerSurvival) Log::Error("Coprs null");
+            return {};
+        }
+    }
+    Vector2 to = target->transform()->position().xy() - transform()->position().xy();
+    return to.Normalized();
 }
 
 Vector2 PlayerDirection::RawDirection() {
-    if (AI) return ComputerAim ? ComputerAim(*this) : Vector2{};
+    if (AI) return ComputerAim();
     JoystickBase* stick = FighterStick::For(PlayerOneOrTwo);
     if (!stick) return {};
     return {stick->inputVector.x, stick->inputVector.y};

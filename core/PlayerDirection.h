@@ -5,8 +5,6 @@
 // or raises the shield bubble (down).
 #pragma once
 
-#include <functional>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -53,18 +51,24 @@ public:
     int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
     int JumpTick = 20;
 
-    // The computer's part, added by the match code: what a computer-steered fighter does when it
-    // starts (level, weights, its decision timer) and the raw direction it aims with each step.
-    static inline thread_local std::function<void(PlayerDirection&)> OnComputerStart;
-    static inline thread_local std::function<Vector2(PlayerDirection&)> ComputerAim;
+    // The headless simulator's autopilot for fighter 1: when set, this controller is steered by
+    // the computer's rules at autopilotLevel, aiming at this object instead of fighter 1.
+    GameObject* autopilotTarget = nullptr;
+    int autopilotLevel = 3;
 
     void Start() override;
     void FixedUpdate() override;
 
     void Jump();
     void CancleJump() { JumpTick = 0; }
+    // The computer's decision, twice a second.
+    void lul();
+    // The computer's weights for a level.
+    static void Weights(int level, int& cherche, int& random, int& shield, int& jump, int& abilityPercent, int& rienfaire);
 
 private:
+    void SetupComputer();
+    Vector2 ComputerAim();
     Vector2 RawDirection();
     void ShowBar(float fraction);
     void HideBar();

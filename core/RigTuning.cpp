@@ -69,6 +69,7 @@ Result<RigTuning> RigTuning::Parse(const std::string& jsonText, const std::strin
         joint.anchor = j.Vector2("anchor");
         if (j.Has("limits")) joint.limits = j.Vector2("limits");
         joint.coupling = j.BoolOr("coupling", false);
+        joint.mirrorForFighterTwo = j.BoolOr("mirrorForFighterTwo", false);
         if (!j.Ok()) break;
         if (!names.count(joint.part)) j.Reject("part", "no part named \"" + joint.part + "\"");
         else if (!names.count(joint.connectedTo)) j.Reject("connectedTo", "no part named \"" + joint.connectedTo + "\"");

@@ -33,6 +33,9 @@ struct RigJoint {
     Vector2 anchor; // rig space
     std::optional<Vector2> limits; // degrees: connected part relative to this one
     bool coupling = false; // a round joint piece is drawn over the joint
+    // Fighter 2 faces the other way: its limits are mirrored so the joint bends the same way
+    // relative to its facing (elbows). Joints whose limits the legs rewrite stay as written.
+    bool mirrorForFighterTwo = false;
 };
 
 struct RigTuning {

@@ -47,6 +47,7 @@ void GameSceneManager::ReplayGame() {
 int GameSceneManager::GetCurrentSceneIndex() { return Runtime::Current().scenes().activeSceneIndex(); }
 
 Routine GameSceneManager::LoadWithLoadingScreen(int sceneIndex) {
+    ++loadsRunning_;
     LoadingController* controller = LoadingController::Instance();
     LoadingElement* element = controller ? controller->loadingElement : nullptr;
     float minimum = controller ? controller->MinLoadingTime : 0.0f;
@@ -73,16 +74,19 @@ Routine GameSceneManager::LoadWithLoadingScreen(int sceneIndex) {
         co_await PlayClip(element->ani, element->fadeOutClip);
         element->gameObject()->SetActive(false);
     }
+    --loadsRunning_;
     OnLoadingComplete().Raise();
 }
 
 Routine GameSceneManager::LoadWithoutLoadingScreen(int sceneIndex) {
+    ++loadsRunning_;
     auto op = Runtime::Current().scenes().LoadSceneAsync(sceneIndex);
     op->allowSceneActivation = false;
     while (!op->isDone()) {
         if (op->progress() >= 0.9f) op->allowSceneActivation = true;
         co_await NextFrame();
     }
+    --loadsRunning_;
     OnLoadingComplete().Raise();
 }
 

@@ -24,8 +24,11 @@ public:
     // Loads the fight scene again at once, without the loading screen.
     void ReplayGame();
     static int GetCurrentSceneIndex();
+    // Whether a load started by this loader has not yet raised its completion.
+    bool IsLoading() const { return loadsRunning_ > 0; }
 
 private:
+    int loadsRunning_ = 0;
     Routine LoadWithLoadingScreen(int sceneIndex);
     Routine LoadWithoutLoadingScreen(int sceneIndex);
 };

@@ -22,7 +22,10 @@ namespace vf {
 GameObject* ServicesPrefab::Build() {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     GameObject* root = GameObject::Create("Services");
-    root->AddComponent<GameManager>();
+    // Scene values of the session: a computer of level 3 in red until the menus choose.
+    auto* session = root->AddComponent<GameManager>();
+    session->AiLevel = 3;
+    session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
     root->AddComponent<MapController>()->UseShippedArenas();
     auto* colours = root->AddComponent<SkinColorController>();

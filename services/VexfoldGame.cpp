@@ -107,9 +107,8 @@ GameDefinition Definition() {
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
     };
-    game.firstScene = [](const AppOptions& options) {
-        return options.Has("practice") ? GameSceneManager::GAMEPLAY_SCENE : GameSceneManager::HOME_SCENE;
-    };
+    // Until the menus exist the game opens on a Single match against the computer.
+    game.firstScene = [](const AppOptions&) { return GameSceneManager::GAMEPLAY_SCENE; };
     return game;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace vf {
@@ -51,26 +52,31 @@ TEST_F(HeadlessRunTest, ScreenshotShowsTheScreenAfterThreeSeconds) {
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
 }
 
-TEST_F(HeadlessRunTest, SameSeedSameSnapshotsAndTapsGoThroughTheLoadingScreen) {
+TEST_F(HeadlessRunTest, OpensOnAMatchThatTheSeedRepeats) {
     fs::path script = dir / "run.json";
     std::ofstream(script) << R"({"events": [
-        {"t": 2.0, "tap": "ContinueButton"},
-        {"t": 2.1, "dump": ["LoadingScreen"], "label": "loading"},
-        {"t": 4.5, "dump": ["LoadingScreen", "Services"], "label": "done"}
+        {"t": 0.3, "dump": ["LoadingScreen", "Perso", "Perso 2"], "label": "start"},
+        {"t": 6.0, "dump": ["Perso/Corps1", "Perso 2/Corps1"], "label": "fight"}
     ]})";
-    std::string a, b;
-    std::string args = "--headless --seed 7 --script " + script.string() + " --data-dir " + (dir / "data").string();
-    ASSERT_EQ(RunGame(args, &a), 0);
-    ASSERT_EQ(RunGame(args, &b), 0);
+    auto run = [&](int seed) {
+        std::string out;
+        std::string args = "--headless --seed " + std::to_string(seed) + " --script " + script.string() +
+                           " --data-dir " + (dir / ("data" + std::to_string(seed))).string();
+        EXPECT_EQ(RunGame(args, &out), 0);
+        return out;
+    };
+    const std::string a = run(7), b = run(7), other = run(8);
     EXPECT_EQ(a, b);
     std::istringstream lines(a);
-    std::string first, second;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    EXPECT_NE(first.find("\"scene\":0"), std::string::npos) << first;
-    EXPECT_NE(first.find("\"LoadingScreen\":{\"found\":true,\"active\":true"), std::string::npos) << first;
-    EXPECT_NE(second.find("\"scene\":1"), std::string::npos) << second;
-    EXPECT_NE(second.find("\"LoadingScreen\":{\"found\":true,\"active\":false"), std::string::npos) << second;
+    std::string start, fight;
+    std::getline(lines, start);
+    std::getline(lines, fight);
+    EXPECT_NE(start.find("\"scene\":3"), std::string::npos) << start;
+    EXPECT_NE(start.find("\"Perso\":{\"found\":true,\"active\":true"), std::string::npos) << start;
+    EXPECT_NE(start.find("\"Perso 2\":{\"found\":true,\"active\":true"), std::string::npos) << start;
+    // By six seconds the computer has moved the fighters, and another seed moves them elsewhere.
+    EXPECT_NE(fight.find("\"vel\""), std::string::npos) << fight;
+    EXPECT_NE(a, other);
 }
 
 TEST_F(HeadlessRunTest, CorruptSettingsAreMovedAsideAndTheGameStarts) {

@@ -1,0 +1,54 @@
+// A weapon part that hurts: when it touches a body part of the opponent it takes a share of DAMAGE
+// off the opponent's health by the part's tag, pushes the part away, plays a hit sound and replays
+// the hit sparks; against the other weapon it pushes it and stuns an arm. Cool-downs: after a full
+// hit the next 5 steps deal no damage, steps 6 to 10 deal damage without pushing, from step 11 on a
+// contact counts in full.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class GameObject;
+class PlayerDirection;
+class Rigidbody2D;
+class barre;
+
+class CollisionWeapon final : public Component {
+public:
+    bool AttackOnlyEnnemy = true;
+    bool BlueObject = false;
+    bool RedObject = false;
+    GameObject* collision = nullptr;
+    Rigidbody2D* rbAutreCollider = nullptr;
+    Rigidbody2D* Membre = nullptr;
+    float chocpowerWeapon = 1;
+    float chocpowerTete = 1;
+    float chocpowerMember = 1;
+    float chocpowerSmallMember = 1;
+    float TimeReCollision = 30;
+    PlayerDirection* DirPlayer = nullptr;
+    GameObject* PlayerBout = nullptr;
+    Rigidbody2D* CorpsDeAutreStick = nullptr;
+    float attenuation = 0;
+    barre* AutreJoueur = nullptr;
+    float DAMAGE = 0.1f;
+    int TimeCollision = -1;
+    const AudioClip* CoupArme = nullptr;
+    const AudioClip* CoupArme2 = nullptr;
+    const AudioClip* CoupArme3 = nullptr;
+    const AudioClip* CoupStickman1 = nullptr;
+    const AudioClip* CoupStickman2 = nullptr;
+    const AudioClip* CoupStickman3 = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(const Collision2D& collision) override;
+
+private:
+    void ReplaySparks(Vector2 at);
+};
+
+} // namespace vf

@@ -1,0 +1,85 @@
+// The one controller of the fight scene: sets a match up from the session (fighters' looks and
+// weapons, the arena, the sticks, the health bars), pins the fighters until the ready animation has
+// played, and ends the match exactly once when a health bar empties or a fighter touches a killing
+// surface: result, sounds, analytics, and the replay.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "progression/CharacterPicker.h"
+
+namespace vf {
+
+class Canvas;
+class Character;
+class GameObject;
+class RandomBackgrounds;
+
+class GameBegin final : public Component {
+public:
+    static inline thread_local GameBegin* Instance = nullptr;
+
+    float delayToStartTime = 0.5f;
+    GameObject* LeftHealthBar = nullptr;
+    GameObject* RightHealthBar = nullptr;
+    GameObject* MapBoundaires = nullptr;
+    Character* Character1 = nullptr;
+    Character* Character2 = nullptr;
+    GameObject* EndMessager = nullptr;
+    bool STOP = false;
+    GameObject* winText = nullptr;
+    GameObject* loseText = nullptr;
+    GameObject* player1WinText = nullptr;
+    GameObject* player2WinText = nullptr;
+    GameObject* WinTextWithCoin = nullptr;
+    float delayEndGameTime = 3;
+    RandomBackgrounds* randomBackground = nullptr;
+    RandomBackgrounds* survivalBackground = nullptr;
+    GameObject* fightingAnimation = nullptr;
+    const AudioClip* loseSound = nullptr;
+    const AudioClip* winSound = nullptr;
+    int weaponIndex1 = 0;
+    int weaponIndex2 = 0;
+    int survialeScore = 0;
+    Canvas* coinCanvas = nullptr;
+    // How the match ended: a health bar emptied (true) or a killing surface was touched.
+    bool endedByHealth = false;
+
+    // Raised after OnGameEnd has shown the result (the headless simulator listens to it).
+    static Event<bool>& MatchEnded();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitGame();
+    void SetupJoyStick();
+    void SetWeaponCharacterWeapons(const CharacterPicker& picker1, const CharacterPicker& picker2);
+    void CreateVsModeMap();
+    void DisplayerHealthBar();
+    void ReadyComplete();
+    void OnGameEnd(bool isPlayer1Win);
+    static void FixMap19Collider();
+    // The arena this match is played in (an index into the arena list).
+    int MapIndex() const { return mapIndex_; }
+
+    void GameSceneManager_OnLoadingComplete();
+    void ReadyFightingAnimation_OnAnimationComplete();
+    void IsShowHealthBar_OnValueChange(bool show);
+
+private:
+    void StartReadyBeat();
+    void PinFighters(bool pinned);
+    void UnpauseWeapon(Character* fighter, int weaponIndex);
+    Routine ReplayAfter(float seconds);
+    Routine FixMapAfter(float seconds);
+
+    int mapIndex_ = 0;
+    bool readyStarted_ = false;
+    int loadingSubscription_ = 0;
+    int healthBarSubscription_ = 0;
+    int readySubscription_ = 0;
+};
+
+} // namespace vf

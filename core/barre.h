@@ -1,0 +1,48 @@
+// A fighter's health (1 = full, 0 = beaten), drawn as a bar that shrinks toward its left end. With
+// health bars switched off it shows for 100 steps after each change and hides again. When it
+// empties it ends the match (once: the match controller's STOP flag). The survival player's bar
+// also keeps the survival score.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class GameObject;
+class Image;
+class Text;
+
+class barre final : public Component {
+public:
+    float Hp = 1;
+    float HpMemo = 1;
+    float HeightBarre = 1;
+    GameObject* EndMessage = nullptr;
+    int chanceAds = 0;
+    Text* score = nullptr;
+    Text* highScore = nullptr;
+    float TimeRecord = 0;
+    bool SurvivalModeOff = true;
+    barre* AutreJoueurVie = nullptr;
+    bool playerOne = false;
+    int TimeDisappeair = 100;
+    Image* TexteVert = nullptr;
+    Image* TexteRouge = nullptr;
+    bool RewardActif = false;
+    Text* scoreText = nullptr;
+    Text* bestScoreText = nullptr;
+    Component* survivalSystem = nullptr;
+    GameObject* character2Tete = nullptr;
+
+    void SetAlphaHP(float alpha);
+    void HpToZero();
+    void HpToFull();
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void Redraw();
+};
+
+} // namespace vf
