@@ -64,11 +64,11 @@ void AddCelestial(GameObject* root, const BackgroundDesc& bg) {
         break;
     case CelestialKind::Planet:
         r->AddGlow({0, 0}, radius * 1.8f, c.WithAlpha(0.12f));
+        BackgroundLayers::PlanetRing(r, {0, 0}, radius, Mix(c, Color::White(), 0.5f).WithAlpha(0.8f), false);
         r->AddCircle({0, 0}, radius, c);
         r->AddEllipse({radius * 0.25f, -radius * 0.2f}, {radius * 0.8f, radius * 0.75f}, Shade(c, 0.85f));
         r->AddLine({{-radius * 0.95f, radius * 0.3f}, {radius * 0.95f, radius * 0.1f}}, radius * 0.09f, Shade(c, 0.75f));
-        r->AddLine({{-radius * 1.9f, -radius * 0.5f}, {radius * 1.9f, radius * 0.5f}}, radius * 0.12f,
-                   Mix(c, Color::White(), 0.5f).WithAlpha(0.8f));
+        BackgroundLayers::PlanetRing(r, {0, 0}, radius, Mix(c, Color::White(), 0.5f).WithAlpha(0.8f), true);
         break;
     }
 }

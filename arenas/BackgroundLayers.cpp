@@ -509,15 +509,33 @@ void Aurora(Ctx& k) {
     }
 }
 
+} // namespace
+
+void PlanetRing(SceneryRenderer* r, Vector2 center, float planetRadius, Color color, bool frontHalf) {
+    constexpr float kTilt = 14 * kDeg2Rad;
+    std::vector<Vector2> arc;
+    for (int i = 0; i <= 24; ++i) {
+        float t = kPi * static_cast<float>(i) / 24 + (frontHalf ? kPi : 0);
+        Vector2 p{std::cos(t) * planetRadius * 1.9f, std::sin(t) * planetRadius * 0.42f};
+        arc.push_back(center + Vector2{p.x * std::cos(kTilt) - p.y * std::sin(kTilt), p.x * std::sin(kTilt) + p.y * std::cos(kTilt)});
+    }
+    r->AddLine(arc, planetRadius * 0.14f, color);
+}
+
+namespace {
+
 void Planets(Ctx& k) {
     Color second = k.layer.detail ? *k.layer.detail : k.c;
     for (int i = 0; i < k.layer.count; ++i) {
         Vector2 p{k.rng.Range(-W * 0.6f, W * 0.6f), k.rng.Range(k.b, k.b + k.h)};
         float r = k.rng.Range(0.4f, 1.4f);
         Color c = Mix(k.c, second, k.rng.Value());
+        bool ringed = k.rng.Value() < 0.4f;
+        Color ring = Mix(c, Color::White(), 0.4f);
+        if (ringed) PlanetRing(k.r, p, r, ring, false);
         k.r->AddCircle(p, r, c);
         k.r->AddEllipse(p + Vector2{r * 0.3f, -r * 0.3f}, {r * 0.65f, r * 0.6f}, Shade(c, 0.8f));
-        if (k.rng.Value() < 0.4f) k.r->AddLine({p + Vector2{-r * 1.7f, -r * 0.3f}, p + Vector2{r * 1.7f, r * 0.3f}}, 0.12f, Mix(c, Color::White(), 0.4f));
+        if (ringed) PlanetRing(k.r, p, r, ring, true);
     }
 }
 

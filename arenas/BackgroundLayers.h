@@ -17,6 +17,9 @@ inline constexpr float kHalfWidth = 64;
 // Silhouettes are filled down to here, so a pit never shows a gap under them.
 inline constexpr float kFloor = -90;
 
+// Half of a tilted ring round a planet: the back half goes before the planet, the front after.
+void PlanetRing(SceneryRenderer* r, Vector2 center, float planetRadius, Color color, bool frontHalf);
+
 // Fills r with the layer's shapes; base and height are already in background units. Layers that
 // shimmer (sea, fog) add children to layerObject carrying waveModulation.
 void Draw(SceneryRenderer* r, GameObject* layerObject, const BackgroundLayer& layer, int order);
