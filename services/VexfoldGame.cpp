@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "arenas/ArenaCatalog.h"
+#include "arenas/ArenaThumbnail.h"
 #include "core/FightSetup.h"
 #include "core/RigTuning.h"
 #include "platform/audio/AudioDevice.h"
@@ -16,6 +17,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
 #include "progression/GameData.h"
+#include "services/Art.h"
 #include "services/GameSceneManager.h"
 #include "services/SceneRegistry.h"
 #include "weapons/WeaponCatalog.h"
@@ -68,8 +70,10 @@ bool LoadContent(Runtime& runtime, bool headless) {
         return Report("the sound recipes in " + DataFolder::DisplayName("Audio") + " have errors (see the log above)");
     runtime.Add(std::make_unique<AudioSystem>(CreateAudioDevice(headless), std::move(bank)));
 
-    if (auto catalogue = GameData::LoadCatalogue(); !catalogue.Ok()) return Report(catalogue.Error());
     if (auto arenas = ArenaCatalog::Load(); !arenas.Ok()) return Report(arenas.Error());
+    // The map pickers show each arena's own thumbnail.
+    for (const ArenaLayout& layout : ArenaCatalog::All()) Art::Provide("Maps/" + layout.id, ArenaThumbnail::Build(layout));
+    if (auto catalogue = GameData::LoadCatalogue(); !catalogue.Ok()) return Report(catalogue.Error());
     if (auto rig = RigTuning::Load(); !rig.Ok()) return Report(rig.Error());
     if (auto weapons = WeaponCatalog::Load(); !weapons.Ok()) return Report(weapons.Error());
     return true;
