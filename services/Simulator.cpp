@@ -9,26 +9,12 @@
 #include <optional>
 #include <thread>
 
-#include "core/Character.h"
-#include "core/GameBegin.h"
 #include "core/MatchStats.h"
-#include "core/PlayerDirection.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioDevice.h"
-#include "platform/app/CommandLine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/store/DataPaths.h"
-#include "platform/store/PlayerPrefs.h"
 #include "progression/GameData.h"
-#include "progression/GameManager.h"
-#include "services/GameSceneManager.h"
-#include "services/SceneRegistry.h"
-#include "services/ServicesPrefab.h"
+#include "services/SimulatedMatch.h"
 #include "services/VexfoldGame.h"
 
 namespace vf::Simulator {
@@ -37,11 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    GameMode mode = GameMode::Single;
-    std::optional<int> level1;
-    int level2 = 3;
-    int weapon1 = 0, weapon2 = 0;
-    int map = -1; // arena index; -1 random
+    SimulatedMatchSettings match;
     uint64_t seed = 1;
     int matches = 1;
     double maxSeconds = 180;
@@ -106,24 +88,24 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             return true;
         };
         if (a == "--mode") {
-            if (v == "single") o.mode = GameMode::Single;
-            else if (v == "versus") o.mode = GameMode::Versus;
+            if (v == "single") o.match.mode = GameMode::Single;
+            else if (v == "versus") o.match.mode = GameMode::Versus;
             else {
                 error = "--mode needs single or versus, got '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--level1") {
             if (!number(0, 9)) return std::nullopt;
-            o.level1 = n;
+            o.match.level1 = n;
         } else if (a == "--level2") {
             if (!number(0, 9)) return std::nullopt;
-            o.level2 = n;
+            o.match.level2 = n;
         } else if (a == "--weapon1" || a == "--weapon2") {
             if (!number(0, 1000)) return std::nullopt;
-            (a == "--weapon1" ? o.weapon1 : o.weapon2) = n;
+            (a == "--weapon1" ? o.match.weapon1 : o.match.weapon2) = n;
         } else if (a == "--map") {
             if (!number(0, 1000)) return std::nullopt;
-            o.map = n;
+            o.match.map = n;
         } else if (a == "--seed") {
             try {
                 size_t used = 0;
@@ -152,80 +134,27 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
     return o;
 }
 
-float Tilt(const Character* c) {
-    float a = std::fmod(c->Corps1->transform()->eulerZ(), 360.0f);
-    if (a > 180) a -= 360;
-    if (a < -180) a += 360;
-    return std::fabs(a);
-}
-
 MatchResult PlayMatch(const Options& options, int index) {
     MatchResult result;
     result.seed = options.seed + static_cast<uint64_t>(index);
     auto wallStart = Clock::now();
-    PlayerPrefs::Install(SettingsStore::OpenInMemory());
-    InputFeed::Reset();
     {
-        Runtime rt(result.seed);
-        rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::make_unique<SoundBank>()));
-        SceneRegistry::RegisterScenes(rt.scenes());
-        {
-            // The session, as the menus would leave it before the fight is loaded.
-            BuildScope scope;
-            ServicesPrefab::Build();
+        SimulatedMatch match(options.match, result.seed);
+        if (match.Ready()) {
+            const int64_t maxSteps = static_cast<int64_t>(options.maxSeconds / Runtime::kFixedDeltaTime);
+            while (!match.ended() && match.steps() < maxSteps) match.Step();
+            result.map = match.map();
+            result.weapon1 = match.weapon(1);
+            result.weapon2 = match.weapon(2);
+            result.winner = match.winner();
+            result.reason = match.reason();
+            result.steps = match.steps();
+            result.seconds = static_cast<double>(result.steps) * Runtime::kFixedDeltaTime;
+            result.stats = MatchStats::Current();
+            result.upright1 = match.upright(1);
+            result.upright2 = match.upright(2);
         }
-        GameManager* session = GameManager::Instance();
-        session->GameMode = options.mode;
-        session->AiLevel = options.level2;
-        session->MapUIIndex = options.map >= 0 ? options.map + 1 : 0;
-        session->character1Picker = {0, options.weapon1, 0};
-        session->character2Picker = {1, options.weapon2, 0};
-        rt.scenes().LoadScene(GameSceneManager::GAMEPLAY_SCENE);
-
-        GameBegin* match = GameBegin::Instance;
-        if (!match || !match->Character1 || !match->Character2) {
-            Log::Error("sim: the fight scene did not set up a match");
-            return result;
-        }
-        PlayerDirection* arm1 = match->Character1->playerDirection;
-        PlayerDirection* arm2 = match->Character2->playerDirection;
-        if (options.level1) {
-            arm1->autopilotTarget = match->Character2->Corps1;
-            arm1->autopilotLevel = *options.level1;
-        }
-        if (options.mode == GameMode::Versus) {
-            // No person at the second stick either: the computer plays it at its level.
-            arm2->AiMaster = true;
-        }
-
-        bool ended = false;
-        int subscription = GameBegin::MatchEnded().Subscribe([&](bool player1Win) {
-            if (ended) return;
-            ended = true;
-            result.winner = player1Win ? 1 : 2;
-            result.reason = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
-        });
-        const int64_t maxSteps = static_cast<int64_t>(options.maxSeconds / Runtime::kFixedDeltaTime);
-        int64_t upright1 = 0, upright2 = 0, fighting = 0;
-        while (!ended && rt.fixedStepCount() < maxSteps) {
-            rt.Tick(Runtime::kFixedDeltaTime);
-            if (match->Character1->rib->constraints() == RigidbodyConstraints2D::None) {
-                ++fighting;
-                if (Tilt(match->Character1) <= 45) ++upright1;
-                if (Tilt(match->Character2) <= 45) ++upright2;
-            }
-        }
-        GameBegin::MatchEnded().Unsubscribe(subscription);
-        result.map = match->MapIndex();
-        result.weapon1 = match->weaponIndex1;
-        result.weapon2 = match->weaponIndex2;
-        result.steps = rt.fixedStepCount();
-        result.seconds = static_cast<double>(result.steps) * Runtime::kFixedDeltaTime;
-        result.stats = MatchStats::Current();
-        result.upright1 = fighting ? static_cast<double>(upright1) / static_cast<double>(fighting) : 1;
-        result.upright2 = fighting ? static_cast<double>(upright2) / static_cast<double>(fighting) : 1;
     }
-    PlayerPrefs::Uninstall();
     result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
     return result;
 }
@@ -276,8 +205,8 @@ int Run(const std::vector<std::string>& args) {
         // Content is checked once, before any match thread starts.
         Runtime check(0);
         if (!VexfoldGame::LoadContent(check, true)) return 1;
-        if (options.map >= static_cast<int>(GameData::LoadCatalogue().Value()->Maps.size()) - 1) {
-            std::fprintf(stderr, "vexfold sim: --map %d is not an arena\n", options.map);
+        if (options.match.map >= static_cast<int>(GameData::LoadCatalogue().Value()->Maps.size()) - 1) {
+            std::fprintf(stderr, "vexfold sim: --map %d is not an arena\n", options.match.map);
             return 2;
         }
     }

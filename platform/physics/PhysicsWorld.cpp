@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -177,6 +178,8 @@ void PhysicsWorld::SyncPending() {
     w.pendingJoints.clear();
 }
 
+double PhysicsWorld::box2dSeconds() const { return impl_->box2dSeconds; }
+
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
     SyncPending();
@@ -184,7 +187,9 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& ref : w.movers)
         if (Rigidbody2D* rb = ref.Get()) rb->ApplyMoveRequest(dt);
 
+    const auto start = std::chrono::steady_clock::now();
     w.world.Step(dt, w.velocityIterations, w.positionIterations);
+    w.box2dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     for (Rigidbody2D* rb : w.pinned) rb->HoldFrozenAxes();
     w.WriteBodyPoses();

@@ -113,6 +113,10 @@ public:
     // Applies pending collider, body and joint changes now; done before every step and query.
     void SyncPending();
 
+    // Wall-clock seconds spent inside Box2D's own step (4. above) since the world was made: lets
+    // the simulator and the benchmarks set a whole game step against the bare physics.
+    double box2dSeconds() const;
+
     // Internal: the Box2D side, for the physics components.
     Impl& impl() { return *impl_; }
 

@@ -103,6 +103,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
     Runtime& runtime;
     b2World world;
+    double box2dSeconds = 0;
     b2Body* anchor = nullptr; // static, shape-less: the world side of pins and world-anchored joints
     uint32_t collideMask[32];
     int velocityIterations = 8;

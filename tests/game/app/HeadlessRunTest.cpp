@@ -1,32 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "RunGame.h"
 
 namespace vf {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the real program and returns its exit status; stdout goes to `output`.
-int RunGame(const std::string& args, std::string* output = nullptr) {
-    std::string command = std::string(VEXFOLD_EXE) + " " + args + " 2>/dev/null";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buf[4096];
-    std::string text;
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
-    int status = ::pclose(pipe);
-    if (output) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using vf::e2e::RunGame;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:

@@ -1,0 +1,59 @@
+// One headless match as the simulator and the benchmarks play it: its own runtime seeded for the
+// match, an in-memory settings store, no window and no sound. The session is set the way the menus
+// would leave it, the fight scene is loaded, and the computer drives fighter 2 (and fighter 1 with
+// an autopilot level; in Versus, fighter 2 at the second stick too).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "progression/GameMode.h"
+
+namespace vf {
+
+class Runtime;
+class GameBegin;
+
+struct SimulatedMatchSettings {
+    GameMode mode = GameMode::Single;
+    std::optional<int> level1; // set: the computer also plays fighter 1 at this level
+    int level2 = 3;
+    int weapon1 = 0, weapon2 = 0; // catalogue weapon indices, 0 random
+    int map = -1;                 // arena index, -1 random
+};
+
+class SimulatedMatch {
+public:
+    SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t seed);
+    ~SimulatedMatch();
+    SimulatedMatch(const SimulatedMatch&) = delete;
+    SimulatedMatch& operator=(const SimulatedMatch&) = delete;
+
+    // False when the fight scene did not set up a match (logged); nothing else works then.
+    bool Ready() const { return match_ != nullptr; }
+    // One fixed step of the whole game: components, physics and contact reports.
+    void Step();
+
+    bool ended() const { return winner_ != 0; }
+    int winner() const { return winner_; } // 1, 2, or 0 while playing
+    const std::string& reason() const { return reason_; } // "health", "killzone", "timeout"
+    int64_t steps() const;
+    // Fraction of the fighting steps (fighters released) with the fighter's upper torso within 45
+    // degrees of upright.
+    double upright(int fighter) const;
+    int map() const;
+    int weapon(int fighter) const;
+    Runtime& runtime() { return *runtime_; }
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    GameBegin* match_ = nullptr;
+    int subscription_ = -1;
+    int winner_ = 0;
+    std::string reason_ = "timeout";
+    int64_t fighting_ = 0, upright1_ = 0, upright2_ = 0;
+};
+
+} // namespace vf

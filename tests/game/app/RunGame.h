@@ -1,0 +1,25 @@
+// Runs the real vexfold program for end-to-end tests.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace vf::e2e {
+
+// Runs `vexfold <args>` and returns its exit status; its standard output goes to `output`.
+inline int RunGame(const std::string& args, std::string* output = nullptr) {
+    std::string command = std::string(VEXFOLD_EXE) + " " + args + " 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[4096];
+    std::string text;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
+    int status = ::pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace vf::e2e

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunGame.h"
+
+namespace vf {
+namespace {
+
+using e2e::RunGame;
+
+std::vector<nlohmann::json> Lines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The same seed gives the same matches whether they run one after another or side by side.
+TEST(SimulatorTest, ResultsDependOnTheSeedAloneNotOnTheThreads) {
+    const std::string common = "sim --matches 4 --seed 11 --level1 3 --max-seconds 20";
+    std::string serial, parallel;
+    ASSERT_EQ(RunGame(common + " --threads 1", &serial), 0);
+    ASSERT_EQ(RunGame(common + " --threads 3", &parallel), 0);
+    std::vector<nlohmann::json> a = Lines(serial), b = Lines(parallel);
+    ASSERT_EQ(a.size(), 5u) << serial;
+    ASSERT_EQ(b.size(), 5u) << parallel;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(a[i]["seed"], 11 + static_cast<int>(i));
+        a[i].erase("wall_ms");
+        b[i].erase("wall_ms");
+        EXPECT_EQ(a[i], b[i]) << "match " << i;
+    }
+    const std::vector<std::string> fields = {"seed",  "map",   "weapon1", "weapon2", "winner",  "reason",
+                                             "seconds", "steps", "hits1", "hits2",   "damage1", "damage2",
+                                             "skills1", "skills2", "upright1", "upright2"};
+    for (const std::string& field : fields) EXPECT_TRUE(a[0].contains(field)) << field;
+    const nlohmann::json& summary = a[4];
+    EXPECT_EQ(summary["matches"], 4);
+    EXPECT_EQ(summary["wins1"].get<int>() + summary["wins2"].get<int>() + summary["timeouts"].get<int>(), 4);
+    EXPECT_GT(summary["steps_per_second"].get<double>(), 0);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string reason = a[i]["reason"];
+        const int winner = a[i]["winner"];
+        EXPECT_EQ(reason == "timeout", winner == 0) << a[i];
+        EXPECT_LE(a[i]["seconds"].get<double>(), 20.0);
+    }
+}
+
+TEST(SimulatorTest, ChosenArenaAndWeaponsAreTheOnesPlayed) {
+    std::string out;
+    ASSERT_EQ(RunGame("sim --matches 2 --map 5 --weapon1 1 --weapon2 2 --max-seconds 5", &out), 0);
+    std::vector<nlohmann::json> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[i]["map"], 5);
+        EXPECT_EQ(lines[i]["weapon1"], 1);
+        EXPECT_EQ(lines[i]["weapon2"], 2);
+    }
+}
+
+TEST(SimulatorTest, BadOptionsAreRefusedWithStatusTwo) {
+    for (const char* args : {"sim --mode brawl", "sim --level2 x", "sim --matches 0", "sim --map 99", "sim --seed",
+                             "sim --colour red"})
+        EXPECT_EQ(RunGame(args), 2) << args;
+    std::string help;
+    EXPECT_EQ(RunGame("sim --help", &help), 0);
+    EXPECT_NE(help.find("--threads"), std::string::npos);
+}
+
+} // namespace
+} // namespace vf
