@@ -3,6 +3,7 @@
 #include "core/CharacterFace.h"
 #include "core/CharacterGameSkin.h"
 #include "core/CharacterWeapon.h"
+#include "core/CollisionWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -42,6 +43,14 @@ void Character::SetFace(const CharacterPicker& characterPicker, bool isAI) {
 
 void Character::SetWeapon(int WeaponIndex) {
     if (characterWeapon) TransformUtil::ActiveChild(characterWeapon->weaponHolder, WeaponIndex);
+}
+
+void Character::RemoveCollisionWeapon() {
+    for (CollisionWeapon* weapon : gameObject()->GetComponentsInChildren<CollisionWeapon>()) weapon->SetEnabled(false);
+}
+
+void Character::EnableCollisionWeapon() {
+    for (CollisionWeapon* weapon : gameObject()->GetComponentsInChildren<CollisionWeapon>()) weapon->SetEnabled(true);
 }
 
 } // namespace vf

@@ -40,6 +40,11 @@ public:
     void SetColor(const CharacterPicker& characterPicker);
     void SetFace(const CharacterPicker& characterPicker, bool isAI);
     void SetWeapon(int WeaponIndex);
+
+    // Every hurting weapon part on an active object below the root stops (or starts again)
+    // dealing damage; the parts still collide. A beaten survival player is disarmed this way.
+    void RemoveCollisionWeapon();
+    void EnableCollisionWeapon();
 };
 
 } // namespace vf

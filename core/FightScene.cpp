@@ -99,7 +99,8 @@ FightScene::Built FightScene::Build() {
     FighterPrefab::ConfigureLayers();
 
     GameObject* camera = BuildCamera();
-    GameObject* backgrounds = GameObject::Create("Backgrounds");
+    // The far backgrounds ride with the camera and drift a little against its moves.
+    GameObject* backgrounds = GameObject::Create("Backgrounds", camera->transform());
     backgrounds->AddComponent<RandomBackgrounds>();
     BackgroundBuilder::BuildAll(backgrounds->transform());
     GameObject* boundaries = BuildMapBoundaries();

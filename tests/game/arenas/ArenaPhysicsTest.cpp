@@ -137,9 +137,13 @@ TEST_F(ArenaPhysics, TheLavaPitHasLavaAFighterCanFallInto) {
     GameObject* root = Instantiate(lavaPit);
     int lava = 0;
     for (const Kill& k : kills) lava += k.surface->name() != "deep kill" && k.trigger;
-    EXPECT_GE(lava, 3) << "the middle pool and both outer pools";
-    // Between the plateaus, just below their edge, is lava.
-    for (float x : {-3.0f, 3.0f, -20.0f, 20.0f}) {
+    EXPECT_GE(lava, 2) << "both outer pools";
+    // The fighters meet on solid rock; behind each of them, just below the plateau's edge, is lava.
+    RaycastHit2D middle = Physics2D::Raycast({0, 1}, {0, -1}, 10, kAllLayers, true);
+    ASSERT_TRUE(middle);
+    EXPECT_FALSE(middle.collider->isTrigger());
+    EXPECT_NEAR(middle.point.y, 0, 0.05f);
+    for (float x : {-14.0f, 14.0f, -20.0f, 20.0f}) {
         RaycastHit2D hit = Physics2D::Raycast({x, 1}, {0, -1}, 10, kAllLayers, true);
         ASSERT_TRUE(hit) << x;
         EXPECT_TRUE(hit.collider->isTrigger()) << x;

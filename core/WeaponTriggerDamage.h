@@ -1,0 +1,29 @@
+// A damage zone (flames, beams): a trigger that switches itself off and on every Rate seconds.
+// Switching it back on makes everything inside enter again, so a target that stays in the zone is
+// hurt once every two periods. What enters tagged "arme" takes DAMAGE off the opponent, a head
+// DAMAGE x 1.2.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class Collider2D;
+class barre;
+
+class WeaponTriggerDamage final : public Component {
+public:
+    float DAMAGE = 0.02f;
+    float Rate = 0.02f;
+    barre* AutreJoueur = nullptr;
+    Collider2D* coll = nullptr;
+    bool enableColl = false;
+
+    void Awake() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+
+private:
+    void Flip();
+};
+
+} // namespace vf
