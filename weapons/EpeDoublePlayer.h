@@ -29,7 +29,7 @@ public:
     float speed2 = 8;  // thrust: Powerhit x speed2 units per second
     Rigidbody2D* rb = nullptr;
     Rigidbody2D* rbautre = nullptr; // the body struck last
-    float chocpower = 40;
+    float chocpower = 150; // scales every shove: a 1 kg limb met at 12 units/s rebounds about 10 faster
     int choctime = 0;  // steps without steering left after a clash
     float Propulsion = 0;
     bool active = false;

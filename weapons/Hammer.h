@@ -29,8 +29,11 @@ public:
 
     bool PlayerOneOrTwo = false; // true on fighter 2's
     Rigidbody2D* rbSword = nullptr;
-    float speed2 = 16000;  // the swing's sideways force, newtons
-    float maniment = 6000; // the steering force, newtons
+    // Forces are these times the fixed step (200 N each): a swing spins the head round about one
+    // and a half turns with the fighter still on its feet; the steering keeps the head within about
+    // 25 degrees of the stick.
+    float speed2 = 10000;
+    float maniment = 10000;
     float Propulsion = 0;  // the gauge: kFullGauge full, 0 empty
     Color Base;
     GameObject* Gaz = nullptr;

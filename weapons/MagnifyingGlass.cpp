@@ -4,6 +4,7 @@
 #include "core/PlayerDirection.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "services/TaskUtil.h"
 
@@ -27,11 +28,29 @@ void MagnifyingGlass::FreezeWielder(bool frozen) {
     }
 }
 
+void MagnifyingGlass::PivotUnderWielder() {
+    if (!character || !character->Corps1) return;
+    Bounds2D soles;
+    for (GameObject* foot : {character->Pied1, character->Pied2})
+        if (auto* shape = foot ? foot->GetComponent<Collider2D>() : nullptr) soles.Encapsulate(shape->bounds());
+    const Vector3 root = playerTransform->position();
+    const Vector2 pivot{character->Corps1->transform()->position().x, soles.IsEmpty() ? root.y : soles.min.y};
+    const Vector2 shift = pivot - root.xy();
+    const Vector3 size = playerTransform->localScale();
+    playerTransform->SetPosition({pivot.x, pivot.y, root.z});
+    // The parts keep their places in the world.
+    for (Transform* part : playerTransform->children()) {
+        Vector3 p = part->localPosition();
+        part->SetLocalPosition({p.x - shift.x / size.x, p.y - shift.y / size.y, p.z});
+    }
+}
+
 void MagnifyingGlass::ActiveSkill() {
     if (playerDirection) playerDirection->JumpTick = 0;
     Log::Info("MagnifyingGlass ActiveSkill");
     if (!playerTransform) return;
     FreezeWielder(true);
+    PivotUnderWielder();
     // z stays 1: the fighter is flat, and a zero depth scale would only break the matrix.
     playerTransform->SetLocalScale({scale, scale, 1});
     TaskUtil::Schedule(this, kSettleSeconds, [this] { FreezeWielder(false); });
@@ -39,7 +58,9 @@ void MagnifyingGlass::ActiveSkill() {
 
 void MagnifyingGlass::DeActiveSkill() {
     Log::Info("MagnifyingGlass DeActiveSkill");
-    if (playerTransform) playerTransform->SetLocalScale({1, 1, 1});
+    if (!playerTransform) return;
+    PivotUnderWielder();
+    playerTransform->SetLocalScale({1, 1, 1});
 }
 
 } // namespace vf

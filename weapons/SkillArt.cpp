@@ -63,16 +63,19 @@ LineRenderer* SkillArt::AddGauge(GameObject* weapon, const WeaponMount& mount, c
 
 GameObject* SkillArt::AddThrustFlame(GameObject* weapon, const WeaponMount& mount, Vector2 at, float angle) {
     GameObject* go = AddChild(weapon, "Gaz", Side(mount, at), Side(mount, angle));
+    // A hot white-yellow core at the nozzle cooling to red smoke; left behind in the world, so a
+    // lunge draws a trail.
     auto* flame = go->AddComponent<ParticleSystem>();
-    flame->shape = {EmitterShape::Cone, 0.08f, 14, ConeAxis::Right};
-    flame->startSpeed = {4, 7};
-    flame->startLifetime = {0.12f, 0.24f};
-    flame->startSize = {0.16f, 0.28f};
-    flame->endSizeFactor = 0.25f;
-    flame->startColorChoices = {{1.0f, 0.95f, 0.6f, 1}, {1.0f, 0.78f, 0.25f, 1}, {1.0f, 0.55f, 0.12f, 1}};
-    flame->endColor = {0.9f, 0.2f, 0.05f, 0};
-    flame->emissionRate = 140;
-    flame->drag = 2;
+    flame->shape = {EmitterShape::Cone, 0.06f, 9, ConeAxis::Right};
+    flame->startSpeed = {6, 10};
+    flame->startLifetime = {0.1f, 0.22f};
+    flame->startSize = {0.22f, 0.36f};
+    flame->endSizeFactor = 0.35f;
+    flame->startColorChoices = {{1.0f, 0.98f, 0.8f, 1}, {1.0f, 0.85f, 0.3f, 1}, {1.0f, 0.6f, 0.15f, 1}};
+    flame->endColor = {0.85f, 0.15f, 0.05f, 0};
+    flame->emissionRate = 260;
+    flame->maxParticles = 120;
+    flame->drag = 3;
     flame->simulationSpace = SimulationSpace::World;
     flame->sortingLayerOrder = mount.sortingLayerOrder;
     flame->sortingOrder = mount.sortingOrder - 1;
@@ -118,18 +121,31 @@ GameObject* SkillArt::AddWind(GameObject* weapon, const WeaponMount& mount, Vect
     wind->acceleration = kWindAcceleration;
     wind->colliderMask = OpponentMask(mount);
 
-    auto* air = go->AddComponent<ParticleSystem>();
-    air->shape = {EmitterShape::Cone, 0.55f, 12, ConeAxis::Right};
-    air->look = ParticleLook::Streak;
-    air->streakSeconds = 0.06f;
-    air->startSpeed = {7, 11};
-    air->startLifetime = {0.25f, 0.4f};
-    air->startSize = {0.04f, 0.08f};
-    air->startColorChoices = {{1, 1, 1, 0.85f}, {0.8f, 0.93f, 1.0f, 0.8f}};
-    air->endColor = {1, 1, 1, 0};
-    air->emissionRate = 90;
-    air->simulationSpace = SimulationSpace::World;
-    air->sortingLayerOrder = kForegroundLayer;
+    // Quick streaks over slow soft puffs, filling the gust's mouth.
+    auto* streaks = go->AddComponent<ParticleSystem>();
+    streaks->shape = {EmitterShape::Cone, 0.7f, 10, ConeAxis::Right};
+    streaks->look = ParticleLook::Streak;
+    streaks->streakSeconds = 0.08f;
+    streaks->startSpeed = {8, 12};
+    streaks->startLifetime = {0.25f, 0.38f};
+    streaks->startSize = {0.05f, 0.09f};
+    streaks->startColorChoices = {{1, 1, 1, 0.9f}, {0.82f, 0.94f, 1.0f, 0.9f}};
+    streaks->endColor = {1, 1, 1, 0};
+    streaks->emissionRate = 150;
+    streaks->simulationSpace = SimulationSpace::World;
+    streaks->sortingLayerOrder = kForegroundLayer;
+    streaks->sortingOrder = 1;
+    auto* puffs = go->AddComponent<ParticleSystem>();
+    puffs->shape = {EmitterShape::Cone, 0.6f, 16, ConeAxis::Right};
+    puffs->startSpeed = {4, 6};
+    puffs->startLifetime = {0.4f, 0.6f};
+    puffs->startSize = {0.25f, 0.45f};
+    puffs->endSizeFactor = 2.2f;
+    puffs->startColor = {0.92f, 0.97f, 1.0f, 0.35f};
+    puffs->endColor = {0.92f, 0.97f, 1.0f, 0};
+    puffs->emissionRate = 40;
+    puffs->simulationSpace = SimulationSpace::World;
+    puffs->sortingLayerOrder = kForegroundLayer;
     go->SetActive(false);
     return go;
 }

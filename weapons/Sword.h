@@ -26,7 +26,7 @@ public:
 
     bool IsPlayer2 = false;
     Rigidbody2D* rbSword = nullptr;
-    float speed2 = 8;          // the blade moves by Powerhit x speed2 units per second
+    float speed2 = 20;         // the blade moves by Powerhit x speed2 units per second (10 on a full push)
     float Propulsion = 0;      // the gauge: SWORD_POWER_RANGE full, 0 empty
     Color Base;                // the gauge line's start colour when full
     GameObject* Gaz = nullptr; // the thrust flame
