@@ -190,7 +190,6 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     } else {
         GameObject* text = isPlayer1Win ? player1WinText : player2WinText;
         if (text) text->SetActive(true);
-        SoundManager::PlayOneShot(winSound, 1);
     }
     StartCoroutine(ReplayAfter(delay));
     StartCoroutine(FixMapAfter(0.05f));

@@ -51,7 +51,7 @@ void PlayerDirection::SetupComputer() {
 void PlayerDirection::lul() {
     if (!IsHuman) {
         // A survival opponent: a short pause, or a wobbly chase.
-        PowerWeapon = Random::Range(0, 3);
+        PowerWeapon = Random::Range(0, 4); // 0 to 3 steps of pause
         if (PowerWeapon != 2) {
             Devx = Random::Range(-0.7f, 0.7f);
             Devy = Random::Range(-0.7f, 0.7f);

@@ -56,6 +56,7 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
         return;
     }
     match_ = match;
+    ready_ = true;
     if (settings.level1) {
         PlayerDirection* arm1 = match->Character1->playerDirection;
         arm1->autopilotTarget = match->Character2->Corps1;
@@ -67,7 +68,7 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     subscription_ = GameBegin::MatchEnded().Subscribe([this](bool player1Win) {
         if (winner_) return;
         winner_ = player1Win ? 1 : 2;
-        reason_ = match_->endedByHealth ? "health" : "killzone";
+        reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
     });
 }
 
@@ -79,7 +80,10 @@ SimulatedMatch::~SimulatedMatch() {
 
 void SimulatedMatch::Step() {
     runtime_->Tick(Runtime::kFixedDeltaTime);
-    if (!match_ || match_->Character1->rib->constraints() != RigidbodyConstraints2D::None) return;
+    // Stepped on past its end the match is replayed: a new scene with its own controller.
+    match_ = GameBegin::Instance;
+    if (!match_ || !match_->Character1 || !match_->Character2) return;
+    if (match_->Character1->rib->constraints() != RigidbodyConstraints2D::None) return;
     ++fighting_;
     if (Tilt(match_->Character1) <= 45) ++upright1_;
     if (Tilt(match_->Character2) <= 45) ++upright2_;

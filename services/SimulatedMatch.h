@@ -32,7 +32,7 @@ public:
     SimulatedMatch& operator=(const SimulatedMatch&) = delete;
 
     // False when the fight scene did not set up a match (logged); nothing else works then.
-    bool Ready() const { return match_ != nullptr; }
+    bool Ready() const { return ready_; }
     // One fixed step of the whole game: components, physics and contact reports.
     void Step();
 
@@ -49,7 +49,8 @@ public:
 
 private:
     std::unique_ptr<Runtime> runtime_;
-    GameBegin* match_ = nullptr;
+    GameBegin* match_ = nullptr; // the scene's current controller
+    bool ready_ = false;
     int subscription_ = -1;
     int winner_ = 0;
     std::string reason_ = "timeout";

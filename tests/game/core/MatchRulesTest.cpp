@@ -1,0 +1,238 @@
+// The match controller, health bars and defeat in a whole headless fight scene, as the simulator
+// plays it: the session, both fighters, the arena and the HUD are the real ones.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Character.h"
+#include "core/CharacterWeapon.h"
+#include "core/CollisionWeapon.h"
+#include "core/GameBegin.h"
+#include "core/barre.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Image.h"
+#include "progression/GameData.h"
+#include "progression/GameManager.h"
+#include "progression/SaveGameData.h"
+#include "services/SimulatedMatch.h"
+#include "services/VexfoldGame.h"
+
+namespace vf {
+namespace {
+
+constexpr int kReadySteps = 150; // the ready beat is over and the fighters are free
+
+class MatchRules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Runtime content(0);
+        ASSERT_TRUE(VexfoldGame::LoadContent(content, true));
+    }
+
+    void Start(GameMode mode, int weapon1 = 1, int weapon2 = 2) {
+        SimulatedMatchSettings settings;
+        settings.mode = mode;
+        settings.level1 = 3;
+        settings.weapon1 = weapon1;
+        settings.weapon2 = weapon2;
+        settings.map = 0;
+        match = std::make_unique<SimulatedMatch>(settings, 5);
+        ASSERT_TRUE(match->Ready());
+        controller = GameBegin::Instance;
+        ended = 0;
+        subscription = GameBegin::MatchEnded().Subscribe([this](bool player1Win) {
+            ++ended;
+            lastWinner = player1Win ? 1 : 2;
+        });
+    }
+    void TearDown() override {
+        if (match) GameBegin::MatchEnded().Unsubscribe(subscription);
+        match.reset();
+    }
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) match->Step();
+    }
+    barre* Bar(bool fighter2) const {
+        return (fighter2 ? controller->RightHealthBar : controller->LeftHealthBar)->GetComponentInChildren<barre>(true);
+    }
+    // Steps until the match is replayed (a new controller) or `limit` steps have passed.
+    int StepsUntilReplay(int limit) {
+        GameBegin* first = GameBegin::Instance;
+        for (int i = 1; i <= limit; ++i) {
+            match->Step();
+            if (GameBegin::Instance != first) return i;
+        }
+        return -1;
+    }
+
+    std::unique_ptr<SimulatedMatch> match;
+    GameBegin* controller = nullptr;
+    int subscription = -1;
+    int ended = 0;
+    int lastWinner = 0;
+};
+
+TEST_F(MatchRules, TwoHitsInOneStepEndTheMatchOnceAndTheBarShowsEmpty) {
+    Start(GameMode::Single);
+    Step(kReadySteps);
+    barre* bar = Bar(true);
+    bar->Hp = 0.1f;
+    Step();
+    bar->Hp -= 0.15f; // two hits landing in the same step
+    bar->Hp -= 0.15f;
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(lastWinner, 1);
+    EXPECT_TRUE(controller->STOP);
+    EXPECT_TRUE(controller->endedByHealth);
+    EXPECT_FLOAT_EQ(bar->Hp, 0);
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, 0);
+    bar->Hp = -0.5f; // more damage after the end changes nothing
+    Step(100);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FLOAT_EQ(bar->Hp, 0);
+}
+
+TEST_F(MatchRules, HiddenBarsShowForAHundredStepsAfterEachChange) {
+    Start(GameMode::Versus);
+    SaveGameData::IsShowHealthBar().SetValue(false);
+    Step();
+    // Only this test changes health.
+    controller->Character1->RemoveCollisionWeapon();
+    controller->Character2->RemoveCollisionWeapon();
+    Step(kReadySteps);
+    barre* bar = Bar(false);
+    ASSERT_NE(bar->TexteRouge, nullptr);
+    EXPECT_FLOAT_EQ(bar->TexteRouge->color.a, 0) << "unchanged for well over 100 steps";
+    bar->Hp -= 0.05f;
+    Step();
+    EXPECT_FLOAT_EQ(bar->TexteRouge->color.a, 1);
+    EXPECT_FLOAT_EQ(bar->TexteVert->color.a, 1);
+    Step(99);
+    EXPECT_FLOAT_EQ(bar->TexteRouge->color.a, 1) << "still within the 100 steps";
+    Step(2);
+    EXPECT_FLOAT_EQ(bar->TexteRouge->color.a, 0);
+    EXPECT_FLOAT_EQ(bar->TexteVert->color.a, 0);
+
+    // Shown again, the bars stay.
+    SaveGameData::IsShowHealthBar().SetValue(true);
+    Step(150);
+    EXPECT_FLOAT_EQ(bar->TexteRouge->color.a, 1);
+}
+
+TEST_F(MatchRules, ReplayComesAfterTheModesDelay) {
+    struct Case {
+        GameMode mode;
+        bool player1Wins;
+        int steps; // 0.02 s each
+    } cases[] = {
+        {GameMode::Single, true, 250},  // a win waits 2 s longer: 5 s
+        {GameMode::Single, false, 150}, // 3 s
+        {GameMode::Versus, true, 150},
+        {GameMode::Versus, false, 150},
+    };
+    for (const Case& c : cases) {
+        Start(c.mode);
+        Step(kReadySteps);
+        Bar(c.player1Wins)->Hp = 0;
+        Step();
+        ASSERT_EQ(ended, 1);
+        int replay = StepsUntilReplay(400);
+        // The scene reload itself takes a couple of frames after the wait.
+        EXPECT_GE(replay, c.steps - 1) << GameModeName(c.mode) << " win " << c.player1Wins;
+        EXPECT_LE(replay, c.steps + 4) << GameModeName(c.mode) << " win " << c.player1Wins;
+        TearDown();
+    }
+}
+
+TEST_F(MatchRules, ResultTextsByModeAndWinner) {
+    struct Case {
+        GameMode mode;
+        bool player1Wins;
+        GameObject* GameBegin::*shown;
+    } cases[] = {
+        {GameMode::Single, true, &GameBegin::WinTextWithCoin},
+        {GameMode::Single, false, &GameBegin::loseText},
+        {GameMode::Versus, true, &GameBegin::player1WinText},
+        {GameMode::Versus, false, &GameBegin::player2WinText},
+    };
+    for (const Case& c : cases) {
+        Start(c.mode);
+        Step(kReadySteps);
+        Bar(c.player1Wins)->Hp = 0;
+        Step(5);
+        for (GameObject* GameBegin::*text :
+             {&GameBegin::WinTextWithCoin, &GameBegin::loseText, &GameBegin::player1WinText, &GameBegin::player2WinText}) {
+            GameObject* object = controller->*text;
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(object->activeSelf(), text == c.shown) << GameModeName(c.mode) << " " << object->name();
+        }
+        // The loser's bar is emptied, the winner's is not.
+        EXPECT_FLOAT_EQ(Bar(c.player1Wins)->Hp, 0);
+        EXPECT_GT(Bar(!c.player1Wins)->Hp, 0);
+        TearDown();
+    }
+}
+
+TEST_F(MatchRules, RandomWeaponsAreDrawnFromTheRealWeaponsOnly) {
+    Start(GameMode::Single, 0, 0);
+    const int count = static_cast<int>(GameData::Instance()->Weapons.size());
+    std::set<int> drawn;
+    for (int i = 0; i < 3000; ++i) {
+        controller->SetWeaponCharacterWeapons({0, 0, 0}, {1, 0, 0});
+        drawn.insert(controller->weaponIndex1);
+        drawn.insert(controller->weaponIndex2);
+    }
+    EXPECT_EQ(*drawn.begin(), 1) << "0 is the random entry itself";
+    EXPECT_EQ(*drawn.rbegin(), count - 1);
+    EXPECT_EQ(static_cast<int>(drawn.size()), count - 1);
+    // The chosen weapon is the one shown in the hand.
+    Transform* holder = controller->Character1->characterWeapon->weaponHolder;
+    for (int i = 0; i < holder->childCount(); ++i)
+        EXPECT_EQ(holder->GetChild(i)->gameObject()->activeSelf(), i == controller->weaponIndex1) << i;
+}
+
+TEST_F(MatchRules, RandomSameWeaponGivesFighterTwoFighterOnesWeapon) {
+    Start(GameMode::Versus);
+    GameManager::Instance()->RandomSameWeapon = true;
+    for (int i = 0; i < 50; ++i) {
+        controller->SetWeaponCharacterWeapons({0, 0, 0}, {1, 5, 0});
+        EXPECT_EQ(controller->weaponIndex2, controller->weaponIndex1);
+    }
+    controller->SetWeaponCharacterWeapons({0, 7, 0}, {1, 5, 0});
+    EXPECT_EQ(controller->weaponIndex2, 7);
+    Transform* holder = controller->Character2->characterWeapon->weaponHolder;
+    EXPECT_TRUE(holder->GetChild(7)->gameObject()->activeSelf());
+    EXPECT_FALSE(holder->GetChild(5)->gameObject()->activeSelf());
+}
+
+TEST_F(MatchRules, ABeatenFightersWeaponCanBeDisarmedAndArmedAgain) {
+    Start(GameMode::Single);
+    Step(kReadySteps);
+    Character* fighter = controller->Character1;
+    std::vector<CollisionWeapon*> parts = fighter->gameObject()->GetComponentsInChildren<CollisionWeapon>();
+    ASSERT_FALSE(parts.empty()) << "the weapon in hand has hurting parts";
+    fighter->RemoveCollisionWeapon();
+    for (CollisionWeapon* part : parts) EXPECT_FALSE(part->enabled());
+    fighter->EnableCollisionWeapon();
+    for (CollisionWeapon* part : parts) {
+        EXPECT_TRUE(part->enabled());
+        EXPECT_LT(part->TimeCollision, 0) << "ready at once";
+    }
+}
+
+TEST_F(MatchRules, FightersArePinnedUntilTheReadyBeatEnds) {
+    Start(GameMode::Single);
+    Step(10);
+    EXPECT_EQ(controller->Character1->rib->constraints(), RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(controller->Character2->rib->constraints(), RigidbodyConstraints2D::FreezeAll);
+    Step(kReadySteps);
+    EXPECT_EQ(controller->Character1->rib->constraints(), RigidbodyConstraints2D::None);
+    EXPECT_EQ(controller->Character2->rib->constraints(), RigidbodyConstraints2D::None);
+    EXPECT_FALSE(controller->fightingAnimation->activeSelf());
+}
+
+} // namespace
+} // namespace vf
