@@ -9,11 +9,13 @@ namespace vf {
 void WeaponTriggerController::Awake() {
     Instance = this;
     DeActive();
-    if (activeSkillButton) clickSubscription_ = activeSkillButton->onClick.Subscribe([this] { OnClick(); });
+    if (!activeSkillButton) return;
+    subscribed_ = activeSkillButton;
+    clickSubscription_ = activeSkillButton->onClick.Subscribe([this] { OnClick(); });
 }
 
 void WeaponTriggerController::OnDestroy() {
-    if (activeSkillButton && clickSubscription_) activeSkillButton->onClick.Unsubscribe(clickSubscription_);
+    if (Button* button = subscribed_.Get()) button->onClick.Unsubscribe(clickSubscription_);
     if (Instance == this) Instance = nullptr;
 }
 

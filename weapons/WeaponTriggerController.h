@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -25,6 +26,7 @@ public:
     void OnClick();
 
 private:
+    Ref<Button> subscribed_; // the button listened to, which may go first
     int clickSubscription_ = 0;
 };
 
