@@ -1,5 +1,7 @@
 #include "services/ServicesPrefab.h"
 
+#include "core/FightSetup.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -22,9 +24,13 @@ namespace vf {
 GameObject* ServicesPrefab::Build() {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     GameObject* root = GameObject::Create("Services");
-    // Scene values of the session: a computer of level 3 in red until the menus choose.
+    // The session until the menus choose: the match asked for on the command line (a Single
+    // match against a computer of level 3 by default), the opponent in red.
     auto* session = root->AddComponent<GameManager>();
-    session->AiLevel = 3;
+    const FightSetup& setup = FightSetup::Current();
+    session->GameMode = setup.mode;
+    session->AiLevel = setup.aiLevel;
+    if (setup.matchMapUIIndex) session->MapUIIndex = *setup.matchMapUIIndex;
     session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
     root->AddComponent<MapController>()->UseShippedArenas();

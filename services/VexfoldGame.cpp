@@ -38,9 +38,17 @@ void EnsureRemoteConfig(const std::string& path) {
     std::ofstream(path) << "{\n  \"ShowAdsWithTime\": false,\n  \"Time_Ads\": 60,\n  \"Time_Rate\": 320\n}\n";
 }
 
-// The practice run's choices; false (with the error printed) for a value that is not a number.
-bool ReadPractice(const AppOptions& options) {
+// The match and the practice run asked for; false (with the error printed) for a bad value.
+bool ReadFightSetup(const AppOptions& options) {
     FightSetup& setup = FightSetup::Current();
+    if (options.Has("mode")) {
+        const std::string mode = options.game.at("mode");
+        if (mode == "single") setup.mode = GameMode::Single;
+        else if (mode == "versus") setup.mode = GameMode::Versus;
+        else return Report("--mode needs single or versus, got '" + mode + "'");
+    }
+    if (!options.GetInt("level", setup.aiLevel, setup.aiLevel) || setup.aiLevel < 1 || setup.aiLevel > 6)
+        return Report("--level needs a whole number from 1 to 6");
     setup.practice = options.Has("practice");
     struct Option {
         const char* name;
@@ -52,6 +60,7 @@ bool ReadPractice(const AppOptions& options) {
                      Option{"color2", &setup.fighter2.colorIndex}}) {
         if (!options.GetInt(o.name, *o.target, *o.target)) return Report(std::string("--") + o.name + " needs a whole number");
     }
+    if (options.Has("map")) setup.matchMapUIIndex = setup.mapUIIndex;
     return true;
 }
 
@@ -83,8 +92,10 @@ GameDefinition Definition() {
     GameDefinition game;
     game.title = "Vexfold";
     game.options = {
+        {"mode", "single|versus", "the match the game opens on: against the computer (default) or two players"},
+        {"level", "L", "the computer's level in a single match, 1 to 6 (default 3)"},
+        {"map", "N", "the arena: catalogue entry N (0 random, 1 to 24 the arenas; default 21)"},
         {"practice", "", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"},
-        {"map", "N", "practice arena: catalogue entry N (0 random, 1 to 24 the arenas)"},
         {"weapon", "N", "practice: fighter 1's weapon (catalogue index, 0 random)"},
         {"face", "N", "practice: fighter 1's face (catalogue index, 0 random)"},
         {"color", "N", "practice: fighter 1's colour (catalogue index)"},
@@ -96,9 +107,10 @@ GameDefinition Definition() {
         RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
-        if (!ReadPractice(options) || !LoadContent(runtime, options.headless)) return false;
+        if (!ReadFightSetup(options) || !LoadContent(runtime, options.headless)) return false;
         const Catalogue& catalogue = *GameData::LoadCatalogue().Value();
         const FightSetup& setup = FightSetup::Current();
+        if (setup.matchMapUIIndex && !InRange("map", *setup.matchMapUIIndex, catalogue.Maps.size())) return false;
         if (setup.practice &&
             !(InRange("map", setup.mapUIIndex, catalogue.Maps.size()) &&
               InRange("weapon", setup.fighter1.weaponIndex, catalogue.Weapons.size()) &&
@@ -111,7 +123,7 @@ GameDefinition Definition() {
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
     };
-    // Until the menus exist the game opens on a Single match against the computer.
+    // Until the menus exist the game opens on a match (Single against the computer by default).
     game.firstScene = [](const AppOptions&) { return GameSceneManager::GAMEPLAY_SCENE; };
     return game;
 }

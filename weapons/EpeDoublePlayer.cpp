@@ -57,18 +57,20 @@ void EpeDoublePlayer::FixedUpdate() {
         if (SwordCharge) SwordCharge->startColor = Base;
     }
 
-    // 6. The thrust burns the gauge.
+    // 6. A thrust burns the gauge while it drives the blade, as the sword's does.
     const float dt = Time::fixedDeltaTime();
-    if (RecupHit > 0) --RecupHit;
-    if (Propulsion <= 0) {
-        Propulsion += kDrainPerStep;
-        ShowGauge();
-        if (rb) rb->MovePosition(rb->position() + Powerhit * speed2 * dt);
-    } else {
-        Powerhit = {};
-        Propulsion = 0;
-        if (Gaz) Gaz->SetActive(false);
-        zeroAtteintGaz = true;
+    if (RecupHit > 0) {
+        --RecupHit;
+        if (Propulsion <= 0) {
+            Propulsion += kDrainPerStep;
+            ShowGauge();
+            if (rb) rb->MovePosition(rb->position() + Powerhit * speed2 * dt);
+        } else {
+            Powerhit = {};
+            Propulsion = 0;
+            if (Gaz) Gaz->SetActive(false);
+            zeroAtteintGaz = true;
+        }
     }
 
     // 7. Steering, unless a clash took it away.

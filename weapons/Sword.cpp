@@ -52,17 +52,19 @@ void Sword::FixedUpdate() {
     }
     if (zeroAtteintGaz && Propulsion > kSpentHoldsUntil) Powerhit = {};
 
-    // 7. The thrust burns the gauge.
-    if (RecupHit > 0) --RecupHit;
-    if (Propulsion <= 0) {
-        Propulsion += kDrainPerStep;
-        ShowGauge();
-        if (rbSword) rbSword->MovePosition(rbSword->position() + Powerhit * speed2 * Time::fixedDeltaTime());
-    } else {
-        Powerhit = {};
-        Propulsion = 0;
-        if (Gaz) Gaz->SetActive(false);
-        zeroAtteintGaz = true;
+    // 7. A thrust burns the gauge while it drives the blade; between thrusts the gauge only fills.
+    if (RecupHit > 0) {
+        --RecupHit;
+        if (Propulsion <= 0) {
+            Propulsion += kDrainPerStep;
+            ShowGauge();
+            if (rbSword) rbSword->MovePosition(rbSword->position() + Powerhit * speed2 * Time::fixedDeltaTime());
+        } else {
+            Powerhit = {};
+            Propulsion = 0;
+            if (Gaz) Gaz->SetActive(false);
+            zeroAtteintGaz = true;
+        }
     }
 
     // 8. A release on a full gauge starts a thrust.

@@ -16,11 +16,6 @@ namespace {
 // Fighter 1 with the sword shown and the fight started, steered with the left stick.
 class SwordTest : public SkillTest {
 protected:
-    // A gauge that stays full through a step's own drain: the idle drain never lets the gauge fill
-    // (see AnIdleSwordsGaugeDrainsAndNeverFillsAgain), so the thrust's rules are checked on a gauge
-    // held full by the test.
-    static constexpr float kHeldFull = Sword::SWORD_POWER_RANGE - Sword::kDrainPerStep - 0.01f;
-
     void SetUp() override {
         SkillTest::SetUp();
         thrust.name = "thrust";
@@ -32,18 +27,12 @@ protected:
         Step(10);
         StartFight(weapon);
     }
-    void StepFull(int steps = 1) {
-        for (int i = 0; i < steps; ++i) {
-            sword->Propulsion = kHeldFull;
-            Step();
-        }
-    }
     // Pushes right from the start for `steps` steps, then lets go for one step.
-    void PushAndRelease(int steps, bool holdFull = true) {
+    void PushAndRelease(int steps) {
         Stick(StickSide::Left, {1, 0});
-        for (int i = 0; i < steps; ++i) holdFull ? StepFull() : Step();
+        Step(steps);
         Stick(StickSide::Left, {});
-        holdFull ? StepFull() : Step();
+        Step();
     }
 
     AudioClip thrust;
@@ -52,44 +41,19 @@ protected:
     Sword* sword = nullptr;
 };
 
-// The gauge's step rule drains it by 0.07 every step it is at or below 0, thrust or not, while
-// the refills give back 0.35 every 0.4 s: from full it is spent in about 65 steps and then
-// hovers at 0 for good.
-TEST_F(SwordTest, AnIdleSwordsGaugeDrainsAndNeverFillsAgain) {
-    Step();
-    EXPECT_NEAR(sword->Propulsion, Sword::SWORD_POWER_RANGE + Sword::kDrainPerStep, 1e-5);
-    int spentAt = 0;
-    float lowestAfter = 0;
-    for (int step = 2; step <= 400; ++step) {
-        if (step == 150) Stick(StickSide::Left, {1, 0}); // an armed push after the warm-up
-        if (step == 160) Stick(StickSide::Left, {});
+// Between thrusts the gauge only fills: an idle or merely steered sword keeps it full and its blade
+// is moved by the arm alone.
+TEST_F(SwordTest, TheGaugeStaysFullUntilAThrust) {
+    for (int step = 1; step <= 400; ++step) {
+        if (step == 50) Stick(StickSide::Left, {1, 0}); // a push and release inside the warm-up
+        if (step == 60) Stick(StickSide::Left, {});
         Step();
-        if (!spentAt && sword->zeroAtteintGaz) spentAt = step;
-        if (spentAt) lowestAfter = std::min(lowestAfter, sword->Propulsion);
+        ASSERT_FLOAT_EQ(sword->Propulsion, Sword::SWORD_POWER_RANGE) << "step " << step;
     }
-    EXPECT_GT(spentAt, 55);
-    EXPECT_LT(spentAt, 75);
-    EXPECT_GT(lowestAfter, -0.4f) << "never near full again";
-    EXPECT_TRUE(sword->zeroAtteintGaz);
-    EXPECT_EQ(sword->RecupHit, 0) << "so the release at step 160 started no thrust";
+    EXPECT_FALSE(sword->zeroAtteintGaz);
+    EXPECT_EQ(sword->RecupHit, 0);
     EXPECT_EQ(Sounds("thrust"), 0);
-    EXPECT_EQ(sword->Powerhit, Vector2{});
-}
-
-// Powerhit keeps the last push after the stick is let go, and the step rule moves the blade by it
-// until the gauge is spent.
-TEST_F(SwordTest, AfterATapTheBladeKeepsPushingUntilTheGaugeIsSpent) {
-    Stick(StickSide::Left, {1, 0});
-    Step(5);
-    Stick(StickSide::Left, {});
-    Step(20);
-    EXPECT_EQ(sword->Powerhit, (Vector2{0.5f, 0}));
-    EXPECT_EQ(sword->Jambecode1->WeaponMoove, (Vector2{0.5f, 0})) << "and the legs stride along";
-    const float chest = Chest(fighter).x;
-    Step(20);
-    EXPECT_GT(Chest(fighter).x - chest, 0.5f) << "the fighter walks on with the stick let go";
-    while (!sword->zeroAtteintGaz) Step();
-    EXPECT_EQ(sword->Powerhit, Vector2{});
+    EXPECT_FALSE(sword->Gaz->activeSelf());
 }
 
 TEST_F(SwordTest, AThrustFiresOnTheFirstReleaseAfterTheWarmUp) {
@@ -108,7 +72,7 @@ TEST_F(SwordTest, AThrustFiresOnTheFirstReleaseAfterTheWarmUp) {
 
 TEST_F(SwordTest, AReleaseOnAGaugeNotFullUsesUpTheArm) {
     Stick(StickSide::Left, {1, 0});
-    StepFull(120);
+    Step(120);
     EXPECT_TRUE(sword->PowerhitReady);
     Stick(StickSide::Left, {});
     sword->Propulsion = -2;
@@ -116,30 +80,32 @@ TEST_F(SwordTest, AReleaseOnAGaugeNotFullUsesUpTheArm) {
     EXPECT_EQ(sword->RecupHit, 0);
     EXPECT_FALSE(sword->PowerhitReady);
     EXPECT_FALSE(sword->directionChosen);
-    StepFull(20);
+    for (int i = 0; i < 200 && sword->Propulsion > Sword::SWORD_POWER_RANGE; ++i) Step(); // refills
+    ASSERT_LE(sword->Propulsion, Sword::SWORD_POWER_RANGE);
+    Step();
     EXPECT_EQ(sword->RecupHit, 0) << "a full gauge alone fires nothing";
     PushAndRelease(1);
     EXPECT_EQ(sword->RecupHit, Sword::kThrustSteps);
 }
 
 TEST_F(SwordTest, DuringTheFirst71StepsOfAThrustTheStickChangesNothing) {
-    StepFull(110);
+    Step(110);
     PushAndRelease(1);
     ASSERT_EQ(sword->RecupHit, Sword::kThrustSteps);
     Stick(StickSide::Left, {-1, 0.5f});
     for (int step = 1; step <= 71; ++step) {
-        StepFull();
+        Step();
         ASSERT_EQ(sword->direction, (Vector2{1, 0})) << "step " << step;
         ASSERT_EQ(sword->Powerhit, (Vector2{0.5f, 0})) << "step " << step;
         ASSERT_EQ(sword->Jambecode2->WeaponMoove, (Vector2{0.5f, 0})) << "step " << step;
     }
-    StepFull();
+    Step();
     EXPECT_LT(sword->direction.x, 0) << "the 72nd step reads the stick";
     EXPECT_NEAR(sword->Powerhit.x, -2 * 0.25f / std::sqrt(1.25f), 1e-5);
 }
 
 TEST_F(SwordTest, ASpentGaugeStopsTheThrustAtOnce) {
-    StepFull(110);
+    Step(110);
     PushAndRelease(1);
     ASSERT_TRUE(sword->Gaz->activeSelf());
     float before = sword->Propulsion;
@@ -160,10 +126,9 @@ TEST_F(SwordTest, ASpentGaugeStopsTheThrustAtOnce) {
 }
 
 TEST_F(SwordTest, AThrustLungesTheFighterAlongThePush) {
-    StepFull(110);
+    Step(110);
     Step(30); // standing again
     const Vector2 still = Chest(fighter);
-    sword->Propulsion = kHeldFull;
     PushAndRelease(1);
     int steps = 0;
     while (sword->Gaz->activeSelf()) {

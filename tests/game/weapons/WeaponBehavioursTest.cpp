@@ -95,7 +95,7 @@ TEST_F(SkillTest, PausedWeaponsDoNoWorkUntilTheFightStarts) {
     StartFight(swordObject);
     Step(10);
     EXPECT_EQ(sword->timeFirsAtt, 10);
-    EXPECT_NEAR(sword->Propulsion, Sword::SWORD_POWER_RANGE + 10 * Sword::kDrainPerStep, 1e-4);
+    EXPECT_FLOAT_EQ(sword->Propulsion, Sword::SWORD_POWER_RANGE) << "started full";
     EXPECT_EQ(sword->Powerhit, (Vector2{0.5f, 0}));
 
     GameObject* glassObject = Arm(fighter, "magnifier");
