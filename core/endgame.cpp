@@ -9,6 +9,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "weapons/Boot.h"
 
 namespace vf {
 namespace {
@@ -39,8 +40,12 @@ void endgame::OnTriggerEnter2D(Collider2D* other) {
 void endgame::Touched(GameObject* other, bool trigger) {
     GameBegin* match = GameBegin::Instance;
     if (!other || !match || match->STOP) return;
-    if (other->layer() == 11 && other->name() != kTeleportSlice) EndGame(true);
-    if (other->layer() == 8 && other->name() != kTeleportSlice && !match->STOP) EndGame(false);
+    // A boot counts as its side's body: fighter 1's kicks on layer 18, fighter 2's on 19.
+    const bool boot = other->GetComponent<Boot>() != nullptr;
+    const bool slice = other->name() == kTeleportSlice;
+    if ((other->layer() == 11 && !slice) || (boot && other->layer() != 18)) EndGame(true);
+    // Checked again so that a match ends only once, even for a part that meets both rules.
+    if (!match->STOP && ((other->layer() == 8 && !slice) || (boot && other->layer() != 19))) EndGame(false);
     if (trigger && !match->STOP && other->layer() == 20 && Bomb) {
         Transform* parent = other->transform()->parent();
         if (parent && parent->gameObject()->name() == "Perso") EndGame(false);

@@ -9,8 +9,11 @@
 #include "core/CollisionWeapon.h"
 #include "core/GameBegin.h"
 #include "core/barre.h"
+#include "core/endgame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 #include "progression/GameData.h"
@@ -18,6 +21,7 @@
 #include "progression/SaveGameData.h"
 #include "services/SimulatedMatch.h"
 #include "services/VexfoldGame.h"
+#include "weapons/Boot.h"
 
 namespace vf {
 namespace {
@@ -232,6 +236,62 @@ TEST_F(MatchRules, FightersArePinnedUntilTheReadyBeatEnds) {
     EXPECT_EQ(controller->Character1->rib->constraints(), RigidbodyConstraints2D::None);
     EXPECT_EQ(controller->Character2->rib->constraints(), RigidbodyConstraints2D::None);
     EXPECT_FALSE(controller->fightingAnimation->activeSelf());
+}
+
+TEST_F(MatchRules, KillingSurfacesEndTheMatchForTheSideThatTouchedThem) {
+    struct Case {
+        const char* what;
+        int layer;
+        const char* name;
+        bool boot;
+        const char* parent; // for exploding parts on layer 20
+        bool bomb;
+        int winner; // 0: the match goes on
+    } cases[] = {
+        {"fighter 2's head", 11, "Tete", false, nullptr, false, 1},
+        {"fighter 1's foot", 8, "Pied1", false, nullptr, false, 2},
+        {"a teleport slice of fighter 2", 11, "Slice Teleportation", false, nullptr, false, 0},
+        {"a teleport slice of fighter 1", 8, "Slice Teleportation", false, nullptr, false, 0},
+        {"scenery", 10, "Crate", false, nullptr, false, 0},
+        {"fighter 1's boot", 18, "boot", true, nullptr, false, 2},
+        {"fighter 2's boot", 19, "boot", true, nullptr, false, 1},
+        {"a boot on another layer, both rules", 12, "boot", true, nullptr, false, 1},
+        {"fighter 1's exploding part", 20, "shard", false, "Perso", true, 2},
+        {"fighter 2's exploding part", 20, "shard", false, "Perso 2", true, 1},
+        {"an exploding part, no bomb surface", 20, "shard", false, "Perso", false, 0},
+    };
+    for (const Case& c : cases) {
+        Start(GameMode::Single);
+        Step(kReadySteps);
+        ASSERT_FALSE(endgame::EndGameList.empty()) << "every arena has killing surfaces";
+        endgame* surface = endgame::EndGameList.front();
+        surface->Bomb = c.bomb;
+        GameObject* parent = c.parent ? GameObject::Create(c.parent) : nullptr;
+        GameObject* part = GameObject::Create(c.name, parent ? parent->transform() : nullptr);
+        part->transform()->SetPosition({0, 30, 0});
+        part->SetLayer(c.layer);
+        if (c.boot) part->AddComponent<Boot>();
+        auto* collider = part->AddComponent<CircleCollider2D>();
+        surface->OnTriggerEnter2D(collider);
+        EXPECT_EQ(ended, c.winner ? 1 : 0) << c.what;
+        if (c.winner) {
+            EXPECT_EQ(lastWinner, c.winner) << c.what;
+            EXPECT_FALSE(controller->endedByHealth);
+            EXPECT_EQ(controller->Character1->rib->constraints(), RigidbodyConstraints2D::FreezeAll) << c.what;
+            EXPECT_EQ(controller->Character2->rib->constraints(), RigidbodyConstraints2D::FreezeAll) << c.what;
+            for (endgame* each : endgame::EndGameList)
+                for (Collider2D* area : each->gameObject()->GetComponents<Collider2D>())
+                    EXPECT_FALSE(area->enabled()) << c.what << ": nothing can end the match again";
+            // A second touch changes nothing.
+            Collision2D again;
+            again.gameObject = controller->Character1->Tete;
+            surface->OnCollisionEnter2D(again);
+            EXPECT_EQ(ended, 1) << c.what;
+            endgame::EnableCollider();
+            for (Collider2D* area : surface->gameObject()->GetComponents<Collider2D>()) EXPECT_TRUE(area->enabled());
+        }
+        TearDown();
+    }
 }
 
 } // namespace
