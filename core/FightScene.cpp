@@ -96,6 +96,9 @@ FightScene::Built FightScene::Build() {
         return {};
     }
     Physics2D::SetGravity({0, rig.Value()->gravityUnitsPerSecond2});
+    // Six velocity passes hold the ragdolls and grips as well as eight did in simulated matches
+    // (same match lengths, upright shares and results) for a sixth less physics per step.
+    Physics2D::SetVelocityIterations(6);
     FighterPrefab::ConfigureLayers();
 
     GameObject* camera = BuildCamera();
