@@ -242,10 +242,12 @@ void BouncyArt(GameObject* object, const ArenaPiece& piece, int order) {
 
     if (piece.material == Material::Mushroom) {
         // A stem into the ground and a spotted cap over the pad.
-        // The stem reaches down into the ground and is drawn behind it, so it shows only above.
+        // The stem reaches down into the ground (the fighters' floor is y = 0) and is drawn behind
+        // it, so it shows only above; the fighters pass in front of it.
         float cx = (minX + maxX) * 0.5f, w = maxX - minX;
+        const float foot = std::min(bottom, 0.0f) - 3;
         auto* stem = AddScenery(object, ArenaSorting::kBackDecorations, order);
-        std::vector<Vector2> stemShape{{cx - w * 0.17f, bottom - 3}, {cx + w * 0.17f, bottom - 3},
+        std::vector<Vector2> stemShape{{cx - w * 0.17f, foot}, {cx + w * 0.17f, foot},
                                        {cx + w * 0.13f, bottom + 0.1f}, {cx - w * 0.13f, bottom + 0.1f}};
         stem->AddPolygon(stemShape, Color{0.96f, 0.9f, 0.8f, 1});
         stem->AddLine(stemShape, kOutline, kInk, true);

@@ -80,6 +80,26 @@ TEST_F(ArenaPhysics, EverySpawnStandsOnGroundAtZeroWithRoomAbove) {
     }
 }
 
+// A fighter stands 4.2 units tall: wherever the floor is at y = 0 it can walk on without its
+// head meeting the underside of a platform.
+TEST_F(ArenaPhysics, FightersWalkTheFloorUnderEveryPlatform) {
+    for (int i = 0; i < ArenaCatalog::Count(); ++i) {
+        const std::string id = ArenaCatalog::Get(i)->id;
+        GameObject* root = Instantiate(i);
+        int floor = 0;
+        for (float x = -25; x <= 25; x += 0.25f) {
+            RaycastHit2D down = Physics2D::Raycast({x, 0.5f}, {0, -1}, 1);
+            if (!down || std::fabs(down.point.y) > 0.05f || down.collider->gameObject()->tag() != ArenaColliders::kGroundTag)
+                continue;
+            ++floor;
+            RaycastHit2D up = Physics2D::Raycast({x, 0.05f}, {0, 1}, 4.75f);
+            EXPECT_FALSE(up) << id << ": something " << up.distance << " above the floor at x = " << x;
+        }
+        EXPECT_GT(floor, 60) << id << ": the fighters' floor is at least 15 units wide";
+        Remove(root);
+    }
+}
+
 TEST_F(ArenaPhysics, EveryArenaIsClosedByHighWallsAndADeepKillArea) {
     for (int i = 0; i < ArenaCatalog::Count(); ++i) {
         const ArenaLayout& layout = *ArenaCatalog::Get(i);
