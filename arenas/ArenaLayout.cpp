@@ -48,25 +48,6 @@ Material HazardMaterial(Read&& read) {
                              {"void", Material::Void}});
 }
 
-// A typo in a field name would otherwise be silently ignored and fall back to a default.
-void RejectUnknownFields(JsonReader& reader, std::initializer_list<std::string_view> known) {
-    const nlohmann::json& json = reader.Json();
-    if (!json.is_object()) return;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        bool found = false;
-        for (std::string_view name : known) found = found || name == it.key();
-        if (found) continue;
-        std::string list;
-        size_t i = 0;
-        for (std::string_view name : known) {
-            if (i > 0) list += i + 1 == known.size() ? " or " : ", ";
-            list += "\"" + std::string(name) + "\"";
-            ++i;
-        }
-        reader.Reject(it.key(), "unknown field (expected " + list + ")");
-        return;
-    }
-}
 
 std::vector<Vector2> ReadPoints(JsonReader& reader, const std::string& field, size_t minimum) {
     std::vector<Vector2> points;
@@ -105,7 +86,7 @@ void PositiveSize(JsonReader& reader, const std::string& field, Vector2 size) {
 
 ArenaPiece ReadPiece(JsonReader reader) {
     ArenaPiece piece;
-    RejectUnknownFields(reader, {"kind", "shape", "center", "size", "rotation", "points", "thickness", "style", "fill",
+    reader.OnlyFields({"kind", "shape", "center", "size", "rotation", "points", "thickness", "style", "fill",
                                  "top", "trigger", "mirror"});
     piece.kind = reader.Enum<PieceKind>("kind", {{"ground", PieceKind::Ground},
                                                  {"platform", PieceKind::Platform},
@@ -152,7 +133,7 @@ ArenaPiece ReadPiece(JsonReader reader) {
 
 Decoration ReadDecoration(JsonReader reader) {
     Decoration decoration;
-    RejectUnknownFields(reader, {"type", "position", "scale", "flip", "front", "color", "mirror"});
+    reader.OnlyFields({"type", "position", "scale", "flip", "front", "color", "mirror"});
     decoration.type = reader.Enum<DecorationType>(
         "type", {{"rock", DecorationType::Rock},         {"bush", DecorationType::Bush},
                  {"grass", DecorationType::Grass},       {"flower", DecorationType::Flower},
@@ -183,7 +164,7 @@ Decoration ReadDecoration(JsonReader reader) {
 
 BackgroundLayer ReadLayer(JsonReader reader) {
     BackgroundLayer layer;
-    RejectUnknownFields(reader, {"kind", "color", "detail", "base", "height", "count", "seed", "speed"});
+    reader.OnlyFields({"kind", "color", "detail", "base", "height", "count", "seed", "speed"});
     layer.kind = reader.Enum<LayerKind>(
         "kind", {{"stars", LayerKind::Stars},       {"clouds", LayerKind::Clouds},   {"sea", LayerKind::Sea},
                  {"mountains", LayerKind::Mountains}, {"hills", LayerKind::Hills},   {"skyline", LayerKind::Skyline},
@@ -215,7 +196,7 @@ Color ColorElement(JsonReader element) {
 
 BackgroundDesc ReadBackground(JsonReader reader) {
     BackgroundDesc bg;
-    RejectUnknownFields(reader, {"sky", "skyBottom", "horizon", "celestial", "layers", "water"});
+    reader.OnlyFields({"sky", "skyBottom", "horizon", "celestial", "layers", "water"});
     JsonReader sky = reader.Child("sky");
     if (reader.Ok() && !(sky.Json().is_array() && sky.Json().size() == 2)) {
         reader.Reject("sky", "expected [top colour, horizon colour]");
@@ -228,7 +209,7 @@ BackgroundDesc ReadBackground(JsonReader reader) {
     bg.waterColor = reader.ColorOr("water", bg.waterColor);
     if (reader.Has("celestial")) {
         JsonReader celestial = reader.Child("celestial");
-        RejectUnknownFields(celestial, {"kind", "position", "radius", "color"});
+        celestial.OnlyFields({"kind", "position", "radius", "color"});
         bg.celestial = celestial.Enum<CelestialKind>("kind", {{"none", CelestialKind::None},
                                                               {"sun", CelestialKind::Sun},
                                                               {"moon", CelestialKind::Moon},
@@ -244,7 +225,7 @@ BackgroundDesc ReadBackground(JsonReader reader) {
 }
 
 void ReadBounds(JsonReader reader, ArenaBounds& bounds) {
-    RejectUnknownFields(reader, {"halfWidth", "top", "killY", "wallStyle"});
+    reader.OnlyFields({"halfWidth", "top", "killY", "wallStyle"});
     bounds.halfWidth = reader.Float("halfWidth");
     if (reader.Ok() && bounds.halfWidth < 20)
         reader.Reject("halfWidth", "expected 20 or more (the outer walls stand at least 20 from the centre), got " +
@@ -311,8 +292,7 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
     layout.file = record.file;
     layout.order = record.order;
     JsonReader reader = record.Reader();
-    RejectUnknownFields(reader,
-                        {"order", "name", "spawns", "bounds", "pieces", "decorations", "propSlots", "background"});
+    reader.OnlyFields({"order", "name", "spawns", "bounds", "pieces", "decorations", "propSlots", "background"});
     layout.name = reader.String("name");
 
     JsonReader spawns = reader.Child("spawns");
@@ -361,7 +341,7 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
         size_t count = slots.ArraySize();
         for (size_t i = 0; i < count && reader.Ok(); ++i) {
             JsonReader slot = slots.Index(i);
-            RejectUnknownFields(slot, {"name", "position"});
+            slot.OnlyFields({"name", "position"});
             PropSlot prop{slot.String("name"), slot.Vector2("position")};
             for (const PropSlot& other : layout.propSlots)
                 if (reader.Ok() && other.name == prop.name)

@@ -21,8 +21,8 @@
 namespace vf {
 namespace {
 
-// Over the blade or handle art of the weapon (its parts draw at mount.sortingOrder, hand-covering
-// parts 3 above).
+// Over the blade or handle art of the weapon (its pieces draw at mount.sortingOrder, those that
+// cover the hand three orders above).
 constexpr int kOverWeaponOrder = 5;
 
 const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }

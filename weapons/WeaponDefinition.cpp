@@ -20,25 +20,6 @@ std::string Number(float value) {
     return out.str();
 }
 
-// A typo in a field name would otherwise silently keep a default.
-void OnlyFields(JsonReader& reader, std::initializer_list<std::string_view> known) {
-    const nlohmann::json& json = reader.Json();
-    if (!json.is_object() || !reader.Ok()) return;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        bool found = false;
-        for (std::string_view name : known) found = found || name == it.key();
-        if (found) continue;
-        std::string list;
-        size_t i = 0;
-        for (std::string_view name : known) {
-            if (i > 0) list += i + 1 == known.size() ? " or " : ", ";
-            list += "\"" + std::string(name) + "\"";
-            ++i;
-        }
-        reader.Reject(it.key(), "unknown field (expected " + list + ")");
-        return;
-    }
-}
 
 std::vector<Vector2> ReadPoints(JsonReader& collider) {
     std::vector<Vector2> points;
@@ -69,19 +50,19 @@ WeaponCollider ReadCollider(JsonReader c) {
     if (!c.Ok()) return collider;
     switch (collider.shape) {
     case WeaponColliderShape::Box:
-        OnlyFields(c, {"shape", "center", "size"});
+        c.OnlyFields({"shape", "center", "size"});
         collider.center = c.Vector2("center");
         collider.size = c.Vector2("size");
         if (c.Ok() && !(collider.size.x > 0 && collider.size.y > 0)) c.Reject("size", "both sides must be above 0");
         break;
     case WeaponColliderShape::Circle:
-        OnlyFields(c, {"shape", "center", "radius"});
+        c.OnlyFields({"shape", "center", "radius"});
         collider.center = c.Vector2("center");
         collider.radius = c.Float("radius");
         if (c.Ok() && !(collider.radius > 0)) c.Reject("radius", "must be above 0");
         break;
     case WeaponColliderShape::Capsule:
-        OnlyFields(c, {"shape", "from", "to", "radius"});
+        c.OnlyFields({"shape", "from", "to", "radius"});
         collider.from = c.Vector2("from");
         collider.to = c.Vector2("to");
         collider.radius = c.Float("radius");
@@ -90,7 +71,7 @@ WeaponCollider ReadCollider(JsonReader c) {
             c.Reject("to", "a capsule runs horizontally or vertically (use a polygon for a slanted piece)");
         break;
     case WeaponColliderShape::Polygon: {
-        OnlyFields(c, {"shape", "points"});
+        c.OnlyFields({"shape", "points"});
         collider.points = ReadPoints(c);
         std::vector<std::vector<Vector2>> pieces;
         if (c.Ok() && !DecomposeConvex(collider.points, 8, pieces))
@@ -123,7 +104,7 @@ WeaponLook ReadLook(JsonReader& part) {
 
 WeaponPart ReadPart(JsonReader p) {
     WeaponPart part;
-    OnlyFields(p, {"name", "hurts", "collider", "layers", "density", "overHand"});
+    p.OnlyFields({"name", "hurts", "collider", "layers", "density", "overHand"});
     part.name = p.String("name");
     part.hurts = p.Bool("hurts");
     part.density = p.FloatOr("density", 1);
@@ -161,11 +142,11 @@ Result<WeaponDefinition> WeaponDefinition::FromRecord(const DataRecord& record) 
                                   : "the random entry (order 0) has no body: give it \"empty\": true");
     if (!r.Ok()) return Fail(r.Error());
     if (d.empty) {
-        OnlyFields(r, {"order", "empty", "comment"});
+        r.OnlyFields({"order", "empty", "comment"});
         return r.Finish(std::move(d));
     }
 
-    OnlyFields(r, {"order", "comment", "mass", "linearDrag", "angularDrag", "grip", "limits", "parts"});
+    r.OnlyFields({"order", "comment", "mass", "linearDrag", "angularDrag", "grip", "limits", "parts"});
     d.mass = r.Float("mass");
     if (r.Ok() && !(d.mass >= kMinMass && d.mass <= kMaxMass))
         r.Reject("mass", "expected " + Number(kMinMass) + " to " + Number(kMaxMass) + ", got " + Number(d.mass));

@@ -57,6 +57,25 @@ void JsonReader::Reject(const std::string& field, const std::string& message) {
     *error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + message;
 }
 
+void JsonReader::OnlyFields(std::initializer_list<std::string_view> known) {
+    const json& object = *value_;
+    if (!object.is_object() || !Ok()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool found = false;
+        for (std::string_view name : known) found = found || name == it.key();
+        if (found) continue;
+        std::string list;
+        size_t i = 0;
+        for (std::string_view name : known) {
+            if (i > 0) list += i + 1 == known.size() ? " or " : ", ";
+            list += "\"" + std::string(name) + "\"";
+            ++i;
+        }
+        Reject(it.key(), "unknown field (expected " + list + ")");
+        return;
+    }
+}
+
 void JsonReader::Mismatch(const std::string& field, const char* expected, const json& got) {
     Reject(field, std::string("expected ") + expected + ", got " + Shown(got));
 }

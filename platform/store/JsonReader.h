@@ -60,6 +60,9 @@ public:
 
     // Records a loader's own check against a field ("" for this value itself) as the error.
     void Reject(const std::string& field, const std::string& message);
+    // Rejects the first field of this object that is not one of `known`, naming the ones expected:
+    // a typo in a field name would otherwise silently keep a default.
+    void OnlyFields(std::initializer_list<std::string_view> known);
 
     bool Ok() const { return error_->empty(); }
     // The first error as "<file>: <path>: <message>", empty when there is none.
