@@ -48,27 +48,6 @@ Material HazardMaterial(Read&& read) {
                              {"void", Material::Void}});
 }
 
-
-std::vector<Vector2> ReadPoints(JsonReader& reader, const std::string& field, size_t minimum) {
-    std::vector<Vector2> points;
-    JsonReader list = reader.Child(field);
-    size_t count = list.ArraySize();
-    if (reader.Ok() && count < minimum) {
-        reader.Reject(field, "expected at least " + std::to_string(minimum) + " points, got " + std::to_string(count));
-        return points;
-    }
-    for (size_t i = 0; i < count && reader.Ok(); ++i) {
-        JsonReader element = list.Index(i);
-        const nlohmann::json& json = element.Json();
-        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
-            element.Reject("", "expected [x, y] with two numbers");
-            break;
-        }
-        points.push_back({json[0].get<float>(), json[1].get<float>()});
-    }
-    return points;
-}
-
 float SignedArea(const std::vector<Vector2>& points) {
     float area = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -104,11 +83,11 @@ ArenaPiece ReadPiece(JsonReader reader) {
         piece.rotation = reader.FloatOr("rotation", 0);
         break;
     case PieceShape::Polygon:
-        piece.points = ReadPoints(reader, "points", 3);
+        piece.points = reader.Points("points", 3);
         if (reader.Ok() && std::fabs(SignedArea(piece.points)) < 1e-3f) reader.Reject("points", "the outline has no area");
         break;
     case PieceShape::Edge:
-        piece.points = ReadPoints(reader, "points", 2);
+        piece.points = reader.Points("points", 2);
         piece.thickness = reader.FloatOr("thickness", 0.5f);
         if (reader.Ok() && !(piece.thickness > 0))
             reader.Reject("thickness", "expected a number above 0, got " + Number(piece.thickness));
@@ -298,7 +277,7 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
     JsonReader spawns = reader.Child("spawns");
     if (reader.Ok() && !(spawns.Json().is_array() && spawns.Json().size() == 2))
         reader.Reject("spawns", "expected two points [[x, y], [x, y]], fighter 1 then fighter 2");
-    std::vector<Vector2> spawnPoints = reader.Ok() ? ReadPoints(reader, "spawns", 2) : std::vector<Vector2>{};
+    std::vector<Vector2> spawnPoints = reader.Ok() ? reader.Points("spawns", 2) : std::vector<Vector2>{};
     if (reader.Ok()) {
         layout.spawns[0] = spawnPoints[0];
         layout.spawns[1] = spawnPoints[1];

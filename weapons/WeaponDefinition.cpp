@@ -20,27 +20,6 @@ std::string Number(float value) {
     return out.str();
 }
 
-
-std::vector<Vector2> ReadPoints(JsonReader& collider) {
-    std::vector<Vector2> points;
-    JsonReader list = collider.Child("points");
-    size_t count = list.ArraySize();
-    if (collider.Ok() && count < 3) {
-        collider.Reject("points", "expected at least 3 points, got " + std::to_string(count));
-        return points;
-    }
-    for (size_t i = 0; i < count && collider.Ok(); ++i) {
-        JsonReader element = list.Index(i);
-        const nlohmann::json& json = element.Json();
-        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
-            element.Reject("", "expected [x, y] with two numbers");
-            break;
-        }
-        points.push_back({json[0].get<float>(), json[1].get<float>()});
-    }
-    return points;
-}
-
 WeaponCollider ReadCollider(JsonReader c) {
     WeaponCollider collider;
     collider.shape = c.Enum<WeaponColliderShape>("shape", {{"box", WeaponColliderShape::Box},
@@ -72,7 +51,7 @@ WeaponCollider ReadCollider(JsonReader c) {
         break;
     case WeaponColliderShape::Polygon: {
         c.OnlyFields({"shape", "points"});
-        collider.points = ReadPoints(c);
+        collider.points = c.Points("points", 3);
         std::vector<std::vector<Vector2>> pieces;
         if (c.Ok() && !DecomposeConvex(collider.points, 8, pieces))
             c.Reject("points", "the outline crosses itself or has no area");

@@ -57,6 +57,26 @@ void JsonReader::Reject(const std::string& field, const std::string& message) {
     *error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + message;
 }
 
+std::vector<vf::Vector2> JsonReader::Points(const std::string& field, size_t minimum) {
+    std::vector<vf::Vector2> points;
+    JsonReader list = Child(field);
+    size_t count = list.ArraySize();
+    if (Ok() && count < minimum) {
+        Reject(field, "expected at least " + std::to_string(minimum) + " points, got " + std::to_string(count));
+        return points;
+    }
+    for (size_t i = 0; i < count && Ok(); ++i) {
+        JsonReader element = list.Index(i);
+        const json& point = element.Json();
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
+            element.Reject("", "expected [x, y] with two numbers");
+            break;
+        }
+        points.push_back({point[0].get<float>(), point[1].get<float>()});
+    }
+    return points;
+}
+
 void JsonReader::OnlyFields(std::initializer_list<std::string_view> known) {
     const json& object = *value_;
     if (!object.is_object() || !Ok()) return;

@@ -46,6 +46,8 @@ public:
     std::string StringOr(const std::string& field, const std::string& fallback);
     vf::Color ColorOr(const std::string& field, vf::Color fallback);
     vf::Vector2 Vector2Or(const std::string& field, vf::Vector2 fallback);
+    // A list of at least `minimum` [x, y] points.
+    std::vector<vf::Vector2> Points(const std::string& field, size_t minimum);
     template <class E>
     E EnumOr(const std::string& field, E fallback, std::initializer_list<std::pair<std::string_view, E>> choices);
 
