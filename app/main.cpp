@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/app/Application.h"
-#include "services/Simulator.h"
-#include "services/VexfoldGame.h"
+#include "app/Simulator.h"
+#include "app/VexfoldGame.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -7,8 +7,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "services/SimulatedMatch.h"
-#include "services/VexfoldGame.h"
+#include "app/SimulatedMatch.h"
+#include "app/VexfoldGame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/store/DataFolder.h"
-#include "services/Art.h"
+#include "platform/graphics/Art.h"
 
 namespace vf {
 namespace {

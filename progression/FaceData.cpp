@@ -1,12 +1,15 @@
 #include "progression/FaceData.h"
 
-#include "services/FireBaseController.h"
-
 namespace vf {
+
+Event<const FaceData&>& FaceData::OnUnlocked() {
+    thread_local Event<const FaceData&> event;
+    return event;
+}
 
 void FaceData::UnLock() {
     LockItem::UnLock();
-    FireBaseController::PushEventUnlockSkinSuccess(Name);
+    OnUnlocked().Raise(*this);
 }
 
 } // namespace vf

@@ -1,10 +1,11 @@
 // A face of the catalogue (data/Data/Faces), drawn on the fighter's head; index 0 is the random
-// choice. Opening one reports it to analytics.
+// choice. Opening one raises OnUnlocked (analytics reports it).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "progression/LockItem.h"
 
 namespace vf {
@@ -19,6 +20,9 @@ public:
     bool FullHead = false; // covers the whole head and brings its own outline
 
     void UnLock() override;
+
+    // Raised after any face of this thread's game was opened.
+    static Event<const FaceData&>& OnUnlocked();
 };
 
 } // namespace vf

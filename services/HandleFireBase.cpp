@@ -1,12 +1,19 @@
 #include "services/HandleFireBase.h"
 
 #include "platform/core/Log.h"
+#include "progression/FaceData.h"
+#include "services/FireBaseController.h"
 
 namespace vf {
 
-void HandleFireBase::Awake() { instance_ = this; }
+void HandleFireBase::Awake() {
+    instance_ = this;
+    faceUnlockedSubscription_ = FaceData::OnUnlocked().Subscribe(
+        [](const FaceData& face) { FireBaseController::PushEventUnlockSkinSuccess(face.Name); });
+}
 
 void HandleFireBase::OnDestroy() {
+    FaceData::OnUnlocked().Unsubscribe(faceUnlockedSubscription_);
     if (instance_ == this) instance_ = nullptr;
 }
 

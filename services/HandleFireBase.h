@@ -35,6 +35,8 @@ public:
 private:
     static constexpr int kNoAnswer = -1;
 
+    int faceUnlockedSubscription_ = 0;
+
     void OnDependencyStatus(DependencyStatus status);
 
     static inline thread_local HandleFireBase* instance_ = nullptr;

@@ -1,11 +1,11 @@
-// The boot weapon's kicking part. Killing surfaces already treat a boot as a body part of its side
-// (a boot that falls in loses the match for its wielder); the kick itself is the boot family's.
+// The boot weapon's kicking part. Killing surfaces treat it as a body part of its side (see
+// WeaponBodyPart); the kick itself is the boot family's.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "core/hits/WeaponBodyPart.h"
 
 namespace vf {
 
-class Boot : public Component {};
+class Boot : public WeaponBodyPart {};
 
 } // namespace vf

@@ -1,7 +1,7 @@
 #include "weapons/SkillArt.h"
 
-#include "core/FighterPrefab.h"
-#include "core/WeaponMount.h"
+#include "core/rig/FighterPrefab.h"
+#include "core/rig/WeaponMount.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/ParticleSystem.h"

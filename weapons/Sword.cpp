@@ -1,8 +1,8 @@
 #include "weapons/Sword.h"
 
-#include "core/Character.h"
-#include "core/GameBegin.h"
-#include "core/Jambe.h"
+#include "core/rig/Character.h"
+#include "core/match/GameBegin.h"
+#include "core/rig/Jambe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/LineRenderer.h"

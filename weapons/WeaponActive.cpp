@@ -1,6 +1,6 @@
 #include "weapons/WeaponActive.h"
 
-#include "core/MatchStats.h"
+#include "core/match/MatchStats.h"
 #include "platform/core/TypeName.h"
 #include "weapons/WeaponNormal.h"
 #include "weapons/WeaponSkill.h"

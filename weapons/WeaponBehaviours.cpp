@@ -1,7 +1,7 @@
 #include "weapons/WeaponBehaviours.h"
 
-#include "core/Character.h"
-#include "core/WeaponMount.h"
+#include "core/rig/Character.h"
+#include "core/rig/WeaponMount.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,7 +14,7 @@
 #include "weapons/Hammer.h"
 #include "weapons/MagnifyingGlass.h"
 #include "weapons/PaperFan.h"
-#include "weapons/PauseWeapon.h"
+#include "core/match/PauseWeapon.h"
 #include "weapons/SkillArt.h"
 #include "weapons/Sword.h"
 

@@ -1,6 +1,6 @@
 #include "weapons/WeaponFactory.h"
 
-#include "core/WeaponMount.h"
+#include "core/rig/WeaponMount.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

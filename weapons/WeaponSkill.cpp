@@ -1,6 +1,6 @@
 #include "weapons/WeaponSkill.h"
 
-#include "core/PlayerDirection.h"
+#include "core/control/PlayerDirection.h"
 #include "platform/core/Log.h"
 #include "progression/GameManager.h"
 #include "weapons/WeaponActive.h"

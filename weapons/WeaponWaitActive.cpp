@@ -1,7 +1,7 @@
 #include "weapons/WeaponWaitActive.h"
 
-#include "core/FighterStick.h"
-#include "core/JoystickBase.h"
+#include "core/control/FighterStick.h"
+#include "core/sticks/JoystickBase.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeName.h"
 #include "weapons/ActiveEffectBase.h"

@@ -1,9 +1,9 @@
 #include "RigFixture.h"
 
-#include "core/CharacterFace.h"
-#include "core/CharacterGameSkin.h"
-#include "core/CharacterWeapon.h"
-#include "core/SkinOrientation.h"
+#include "core/appearance/CharacterFace.h"
+#include "core/appearance/CharacterGameSkin.h"
+#include "core/rig/CharacterWeapon.h"
+#include "core/appearance/SkinOrientation.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "progression/Constants.h"
 #include "progression/GameData.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <map>
 
-#include "core/Character.h"
-#include "core/GameBegin.h"
-#include "core/PlayerDirection.h"
+#include "core/rig/Character.h"
+#include "core/match/GameBegin.h"
+#include "core/control/PlayerDirection.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
-#include "services/SimulatedMatch.h"
-#include "services/VexfoldGame.h"
+#include "app/SimulatedMatch.h"
+#include "app/VexfoldGame.h"
 
 namespace vf {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/BouclierAbility.h"
-#include "core/DestroyInTime.h"
-#include "core/PlayerDirection.h"
+#include "core/control/BouclierAbility.h"
+#include "core/control/DestroyInTime.h"
+#include "core/control/PlayerDirection.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -3,10 +3,10 @@
 // as the velocity a 1 kg target gains in the following step (force x 0.02 s).
 #include <gtest/gtest.h>
 
-#include "core/CollisionWeapon.h"
-#include "core/PlayerDirection.h"
-#include "core/WeaponTriggerDamage.h"
-#include "core/barre.h"
+#include "core/hits/CollisionWeapon.h"
+#include "core/control/PlayerDirection.h"
+#include "core/hits/WeaponTriggerDamage.h"
+#include "core/match/barre.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "core/Character.h"
-#include "core/CharacterWeapon.h"
-#include "core/CollisionWeapon.h"
-#include "core/GameBegin.h"
-#include "core/barre.h"
-#include "core/endgame.h"
+#include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
+#include "core/hits/CollisionWeapon.h"
+#include "core/match/GameBegin.h"
+#include "core/match/barre.h"
+#include "core/match/endgame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -19,8 +19,8 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
-#include "services/SimulatedMatch.h"
-#include "services/VexfoldGame.h"
+#include "app/SimulatedMatch.h"
+#include "app/VexfoldGame.h"
 #include "weapons/Boot.h"
 
 namespace vf {

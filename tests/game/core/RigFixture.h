@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "core/Character.h"
-#include "core/DualJoystickTouchContoller.h"
-#include "core/FighterPrefab.h"
-#include "core/PlayerDirection.h"
-#include "core/RigTuning.h"
-#include "core/StickCanvas.h"
+#include "core/rig/Character.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
+#include "core/rig/FighterPrefab.h"
+#include "core/control/PlayerDirection.h"
+#include "core/rig/RigTuning.h"
+#include "core/sticks/StickCanvas.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

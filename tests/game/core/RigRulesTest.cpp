@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/Equilibre.h"
-#include "core/Jambe.h"
-#include "core/Pied.h"
-#include "core/PlayerDirection.h"
+#include "core/rig/Equilibre.h"
+#include "core/rig/Jambe.h"
+#include "core/rig/Pied.h"
+#include "core/control/PlayerDirection.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"

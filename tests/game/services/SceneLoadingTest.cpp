@@ -11,7 +11,7 @@
 #include "services/LoadingController.h"
 #include "services/LoadingElement.h"
 #include "services/LoadingStickmanAnimation.h"
-#include "services/ServicesPrefab.h"
+#include "app/ServicesPrefab.h"
 #include "services/Splash.h"
 #include "game/support/GameTestFixture.h"
 

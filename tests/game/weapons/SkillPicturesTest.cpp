@@ -7,7 +7,7 @@
 #include <string>
 
 #include "SkillFixture.h"
-#include "core/CharacterGameSkin.h"
+#include "core/appearance/CharacterGameSkin.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/render/GraphicsDevice.h"

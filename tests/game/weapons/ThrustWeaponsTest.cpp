@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "SkillFixture.h"
-#include "core/Jambe.h"
+#include "core/rig/Jambe.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"

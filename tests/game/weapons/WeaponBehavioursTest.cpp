@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SkillFixture.h"
-#include "core/CharacterGameSkin.h"
+#include "core/appearance/CharacterGameSkin.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -1,7 +1,7 @@
 // Fighters armed with every catalogue weapon, on the flat ground of the rig tests.
 #pragma once
 
-#include "core/CharacterWeapon.h"
+#include "core/rig/CharacterWeapon.h"
 #include "game/core/RigFixture.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "weapons/WeaponCatalog.h"

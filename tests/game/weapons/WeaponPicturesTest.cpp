@@ -7,12 +7,12 @@
 #include <string>
 
 #include "WeaponFixture.h"
-#include "core/CharacterGameSkin.h"
+#include "core/appearance/CharacterGameSkin.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/render/GraphicsDevice.h"
-#include "services/Art.h"
+#include "platform/graphics/Art.h"
 
 namespace vf::test {
 namespace {

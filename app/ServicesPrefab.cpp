@@ -1,0 +1,65 @@
+#include "app/ServicesPrefab.h"
+
+#include "core/match/FightSetup.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "arenas/MapController.h"
+#include "core/appearance/SkinColorController.h"
+#include "progression/GameData.h"
+#include "progression/GameManager.h"
+#include "services/HandleFireBase.h"
+#include "services/LocalAnalyticController.h"
+#include "services/RemoteSettingController.h"
+#include "services/GameSceneManager.h"
+#include "services/LoadingController.h"
+#include "app/LoadingScreen.h"
+#include "services/SceneMusic.h"
+#include "services/SoundManager.h"
+
+namespace vf {
+
+GameObject* ServicesPrefab::Build() {
+    AudioSystem& audio = AudioSystem::Of(Runtime::Current());
+    GameObject* root = GameObject::Create("Services");
+    // The session until the menus choose: the match asked for on the command line (a Single
+    // match against a computer of level 3 by default), the opponent in red.
+    auto* session = root->AddComponent<GameManager>();
+    const FightSetup& setup = FightSetup::Current();
+    session->GameMode = setup.mode;
+    session->AiLevel = setup.aiLevel;
+    if (setup.matchMapUIIndex) session->MapUIIndex = *setup.matchMapUIIndex;
+    session->character2Picker.colorIndex = 1;
+    root->AddComponent<GameData>();
+    root->AddComponent<MapController>()->UseShippedArenas();
+    auto* colours = root->AddComponent<SkinColorController>();
+    if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok())
+        for (const ColorData& c : (*catalogue)->Colors) {
+            colours->bodyColors.push_back(c.Body);
+            colours->outlineColors.push_back(c.Outline);
+        }
+    root->AddComponent<RemoteSettingController>();
+    root->AddComponent<LocalAnalyticController>();
+    root->AddComponent<HandleFireBase>();
+    root->AddComponent<GameSceneManager>();
+    auto* loading = root->AddComponent<LoadingController>();
+
+    auto* effects = root->AddComponent<AudioSource>();
+    effects->playOnAwake = false;
+    auto* sound = root->AddComponent<SoundManager>();
+    sound->clickClip = audio.Clip("click");
+
+    GameObject* music = GameObject::Create("Music", root->transform());
+    auto* musicSource = music->AddComponent<AudioSource>();
+    musicSource->clip = audio.Clip("menu_music");
+    musicSource->loop = true;
+    musicSource->volume = 0.55f;
+    music->AddComponent<SceneMusic>()->source = musicSource;
+
+    loading->loadingElement = LoadingScreen::Build(root->transform());
+    return root;
+}
+
+} // namespace vf

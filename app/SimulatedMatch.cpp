@@ -1,0 +1,106 @@
+#include "app/SimulatedMatch.h"
+
+#include <cmath>
+
+#include "core/rig/Character.h"
+#include "core/match/GameBegin.h"
+#include "core/control/PlayerDirection.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/store/PlayerPrefs.h"
+#include "progression/GameManager.h"
+#include "services/GameSceneManager.h"
+#include "app/SceneRegistry.h"
+#include "app/ServicesPrefab.h"
+
+namespace vf {
+namespace {
+
+float Tilt(const Character* c) {
+    float a = std::fmod(c->Corps1->transform()->eulerZ(), 360.0f);
+    if (a > 180) a -= 360;
+    if (a < -180) a += 360;
+    return std::fabs(a);
+}
+
+} // namespace
+
+SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t seed) {
+    PlayerPrefs::Install(SettingsStore::OpenInMemory());
+    InputFeed::Reset();
+    runtime_ = std::make_unique<Runtime>(seed);
+    Runtime& rt = *runtime_;
+    rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::make_unique<SoundBank>()));
+    SceneRegistry::RegisterScenes(rt.scenes());
+    {
+        BuildScope scope;
+        ServicesPrefab::Build();
+    }
+    GameManager* session = GameManager::Instance();
+    session->GameMode = settings.mode;
+    session->AiLevel = settings.level2;
+    session->MapUIIndex = settings.map >= 0 ? settings.map + 1 : 0;
+    session->character1Picker = {0, settings.weapon1, 0};
+    session->character2Picker = {1, settings.weapon2, 0};
+    rt.scenes().LoadScene(GameSceneManager::GAMEPLAY_SCENE);
+
+    GameBegin* match = GameBegin::Instance;
+    if (!match || !match->Character1 || !match->Character2) {
+        Log::Error("sim: the fight scene did not set up a match");
+        return;
+    }
+    match_ = match;
+    ready_ = true;
+    if (settings.level1) {
+        PlayerDirection* arm1 = match->Character1->playerDirection;
+        arm1->autopilotTarget = match->Character2->Corps1;
+        arm1->autopilotLevel = *settings.level1;
+    }
+    // In Versus nobody holds the second stick either: the computer plays it at its level.
+    if (settings.mode == GameMode::Versus) match->Character2->playerDirection->AiMaster = true;
+
+    subscription_ = GameBegin::MatchEnded().Subscribe([this](bool player1Win) {
+        if (winner_) return;
+        winner_ = player1Win ? 1 : 2;
+        reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
+    });
+}
+
+SimulatedMatch::~SimulatedMatch() {
+    if (subscription_ >= 0) GameBegin::MatchEnded().Unsubscribe(subscription_);
+    runtime_.reset();
+    PlayerPrefs::Uninstall();
+}
+
+void SimulatedMatch::Step() {
+    runtime_->Tick(Runtime::kFixedDeltaTime);
+    // Stepped on past its end the match is replayed: a new scene with its own controller.
+    match_ = GameBegin::Instance;
+    if (!match_ || !match_->Character1 || !match_->Character2) return;
+    if (match_->Character1->rib->constraints() != RigidbodyConstraints2D::None) return;
+    ++fighting_;
+    if (Tilt(match_->Character1) <= 45) ++upright1_;
+    if (Tilt(match_->Character2) <= 45) ++upright2_;
+}
+
+int64_t SimulatedMatch::steps() const { return runtime_->fixedStepCount(); }
+
+double SimulatedMatch::upright(int fighter) const {
+    if (!fighting_) return 1;
+    return static_cast<double>(fighter == 1 ? upright1_ : upright2_) / static_cast<double>(fighting_);
+}
+
+int SimulatedMatch::map() const { return match_ ? match_->MapIndex() : -1; }
+
+int SimulatedMatch::weapon(int fighter) const {
+    if (!match_) return 0;
+    return fighter == 1 ? match_->weaponIndex1 : match_->weaponIndex2;
+}
+
+} // namespace vf

@@ -1,0 +1,152 @@
+#include "core/match/FightHud.h"
+
+#include "core/match/FightingAnimation.h"
+#include "core/match/GameBegin.h"
+#include "core/match/PlayerTextDisplay.h"
+#include "core/match/ReadyFightingAnimation.h"
+#include "core/match/barre.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/graphics/Animation.h"
+#include "platform/graphics/AnimationClip.h"
+#include "platform/graphics/SkeletonAnimation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
+#include "platform/ui/Text.h"
+#include "services/Skeletons.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+namespace {
+
+constexpr float kBarWidth = 430;
+constexpr float kBarHeight = 26;
+
+// A pop-in for texts: grows past its size and settles; an optional fade-out at the end.
+void AddPop(GameObject* go, float fadeOutAt = -1) {
+    AnimationClip clip;
+    clip.name = "Pop";
+    clip.length = fadeOutAt > 0 ? fadeOutAt + 0.15f : 0.35f;
+    AnimationTrack& scale = clip.AddTrack("", "localScale");
+    AnimationClip::AddKey(scale, 0, 0.2f, KeyInterpolation::EaseInOut);
+    AnimationClip::AddKey(scale, 0.18f, 1.18f, KeyInterpolation::EaseInOut);
+    AnimationClip::AddKey(scale, 0.32f, 1.0f, KeyInterpolation::EaseInOut);
+    if (fadeOutAt > 0) {
+        AnimationTrack& alpha = clip.AddTrack("", "Text.alpha");
+        AnimationClip::AddKey(alpha, 0, 1);
+        AnimationClip::AddKey(alpha, fadeOutAt, 1);
+        AnimationClip::AddKey(alpha, fadeOutAt + 0.15f, 0);
+    }
+    auto* ani = go->AddComponent<Animation>();
+    ani->AddClip(clip);
+    ani->defaultClip = "Pop";
+    ani->playAutomatically = true;
+}
+
+GameObject* ResultText(RectTransform* canvas, const char* name, const std::string& text, Color color,
+                       const std::string& subtitle = "") {
+    RectTransform* rect = Widgets::MakeRect(canvas, name, {0.5f, 0.5f}, {0, 80}, {1000, 150});
+    Widgets::AddTitle(rect, text, 110, color);
+    if (!subtitle.empty()) {
+        RectTransform* sub = Widgets::MakeRect(rect, "Subtitle", {0.5f, 0}, {0, -40}, {800, 50});
+        Widgets::AddTitle(sub, subtitle, 36, Palette::Text);
+    }
+    AddPop(rect->gameObject());
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
+}
+
+// One health bar: a frame, the fighter's label, and a unit-sized fill that the health component
+// scales; the right bar is mirrored so it empties toward the screen's edge.
+GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
+    Vector2 anchor{right ? 1.0f : 0.0f, 1};
+    float sign = right ? -1.0f : 1.0f;
+    RectTransform* holder = Widgets::MakeRect(canvas, right ? "RightHealthBar" : "LeftHealthBar", anchor,
+                                              {sign * 28, -24}, {kBarWidth + 16, 74});
+    RectTransform* frame = Widgets::MakeRect(holder, "Frame", {0.5f, 0}, {0, 0}, {kBarWidth + 16, kBarHeight + 16});
+    Image* frameImage = Widgets::AddImage(frame, Palette::Ink, 12);
+    frameImage->raycastTarget = false;
+
+    RectTransform* scaler = RectTransform::Create("Scaler", frame);
+    scaler->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    scaler->SetSizeDelta({1, 1});
+    scaler->transform()->SetLocalScale({sign * kBarWidth, kBarHeight, 1});
+    RectTransform* back = RectTransform::Create("Background", scaler);
+    back->SetSizeDelta({1, 1});
+    Image* backImage = Widgets::AddImage(back, Color{0.35f, 0.07f, 0.1f, 1});
+    backImage->raycastTarget = false;
+    RectTransform* fill = RectTransform::Create("Fill", scaler);
+    fill->SetSizeDelta({1, 1});
+    Image* fillImage = Widgets::AddImage(fill, side);
+    fillImage->raycastTarget = false;
+    auto* bar = fill->gameObject()->AddComponent<barre>();
+    bar->TexteVert = fillImage;
+    bar->TexteRouge = backImage;
+    bar->playerOne = right; // fighter 2's bar emptying means player 1 wins
+
+    auto label = [&](const char* name, const std::string& text) {
+        RectTransform* r = Widgets::MakeRect(holder, name, {right ? 1.0f : 0.0f, 1}, {0, 0}, {300, 34});
+        Text* t = Widgets::AddTitle(r, text, 26, side);
+        t->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+        return r->gameObject();
+    };
+    GameObject* versusLabel = label("VersusLabel", right ? "PLAYER 2" : "PLAYER 1");
+    GameObject* soloLabel = label("SoloLabel", right ? "CPU" : "YOU");
+    auto* names = holder->gameObject()->AddComponent<PlayerTextDisplay>();
+    names->player1 = versusLabel;
+    names->player = soloLabel;
+    return holder->gameObject();
+}
+
+GameObject* ReadyBeat(RectTransform* canvas) {
+    AudioSystem& audio = AudioSystem::Of(Runtime::Current());
+    RectTransform* root = Widgets::MakeFill(canvas, "ReadyFight");
+    RectTransform* figure = Widgets::MakeRect(root, "Announcer", {0.5f, 0.5f}, {-330, 40}, {170, 170});
+    auto* ske = figure->gameObject()->AddComponent<SkeletonAnimation>();
+    ske->SetSkeleton(Skeletons::Stickman());
+    auto* graphic = figure->gameObject()->AddComponent<SkeletonGraphic>();
+    graphic->skeleton = ske;
+    graphic->bodyColor = Palette::Gold;
+    graphic->raycastTarget = false;
+
+    RectTransform* ready = Widgets::MakeRect(root, "ReadyText", {0.5f, 0.5f}, {0, 110}, {900, 170});
+    Widgets::AddTitle(ready, "READY?", 140, Palette::Text);
+    AddPop(ready->gameObject(), 0.85f);
+    ready->gameObject()->SetActive(false);
+    RectTransform* fight = Widgets::MakeRect(root, "FightText", {0.5f, 0.5f}, {0, 110}, {900, 190});
+    Widgets::AddTitle(fight, "FIGHT!", 170, Palette::Orange);
+    AddPop(fight->gameObject());
+    fight->gameObject()->SetActive(false);
+
+    auto* staging = root->gameObject()->AddComponent<FightingAnimation>();
+    staging->delay = 0.45f;
+    staging->rate = 1.0f;
+    staging->texts = {ready->gameObject(), fight->gameObject()};
+    auto* beat = root->gameObject()->AddComponent<ReadyFightingAnimation>();
+    beat->ske = ske;
+    beat->readyClip = audio.Clip("ready");
+    beat->fightingClip = audio.Clip("fight");
+    root->gameObject()->SetActive(false);
+    return root->gameObject();
+}
+
+} // namespace
+
+void FightHud::Build(GameBegin* match) {
+    AudioSystem& audio = AudioSystem::Of(Runtime::Current());
+    RectTransform* canvas = Widgets::MakeCanvas("FightHud", 40);
+    match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
+    match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
+    match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);
+    match->WinTextWithCoin = ResultText(canvas, "WinTextWithCoin", "YOU WIN!", Palette::Gold, "Victory!");
+    match->loseText = ResultText(canvas, "LoseText", "YOU LOSE", Palette::Red);
+    match->player1WinText = ResultText(canvas, "Player1WinText", "PLAYER 1 WINS!", Palette::Blue);
+    match->player2WinText = ResultText(canvas, "Player2WinText", "PLAYER 2 WINS!", Palette::Red);
+    match->fightingAnimation = ReadyBeat(canvas);
+    match->winSound = audio.Clip("win");
+    match->loseSound = audio.Clip("lose");
+}
+
+} // namespace vf

@@ -1,0 +1,10 @@
+#include "core/match/FightSetup.h"
+
+namespace vf {
+
+FightSetup& FightSetup::Current() {
+    thread_local FightSetup setup;
+    return setup;
+}
+
+} // namespace vf

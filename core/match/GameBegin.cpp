@@ -1,0 +1,217 @@
+#include "core/match/GameBegin.h"
+
+#include "arenas/MapController.h"
+#include "arenas/RandomBackgrounds.h"
+#include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
+#include "core/match/MatchStats.h"
+#include "core/match/ReadyFightingAnimation.h"
+#include "core/match/barre.h"
+#include "core/match/endgame.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "progression/GameData.h"
+#include "progression/GameManager.h"
+#include "progression/SaveGameData.h"
+#include "services/FireBaseController.h"
+#include "services/GameSceneManager.h"
+#include "services/SoundManager.h"
+#include "services/TransformUtil.h"
+#include "core/match/PauseWeapon.h"
+
+namespace vf {
+namespace {
+
+GameMode Mode() {
+    GameManager* session = GameManager::Instance();
+    return session ? session->GameMode : GameMode::Single;
+}
+
+barre* BarBelow(GameObject* holder) { return holder ? holder->GetComponentInChildren<barre>(true) : nullptr; }
+
+} // namespace
+
+Event<bool>& GameBegin::MatchEnded() {
+    thread_local Event<bool> event;
+    return event;
+}
+
+void GameBegin::Awake() {
+    Instance = this;
+    loadingSubscription_ = GameSceneManager::OnLoadingComplete().Subscribe([this] { GameSceneManager_OnLoadingComplete(); });
+    healthBarSubscription_ =
+        SaveGameData::IsShowHealthBar().OnValueChange.Subscribe([this](bool show) { IsShowHealthBar_OnValueChange(show); });
+    GameManager* session = GameManager::Instance();
+    if (session && session->GameMode == GameMode::Single)
+        FireBaseController::PushEventLevelAI_SingleMode_MATCH(session->AiLevel);
+}
+
+void GameBegin::OnDestroy() {
+    GameSceneManager::OnLoadingComplete().Unsubscribe(loadingSubscription_);
+    SaveGameData::IsShowHealthBar().OnValueChange.Unsubscribe(healthBarSubscription_);
+    if (readySubscription_) ReadyFightingAnimation::OnAnimationComplete().Unsubscribe(readySubscription_);
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameBegin::Start() {
+    MatchStats::Reset();
+    SetupJoyStick();
+    InitGame();
+    DisplayerHealthBar();
+    PinFighters(true);
+    readySubscription_ = ReadyFightingAnimation::OnAnimationComplete().Subscribe([this] { ReadyComplete(); });
+    // A fight scene that was not loaded by the scene loader (the game started in it) gets no
+    // loading-complete call: the ready beat starts at once.
+    if (!GameSceneManager::Instance() || !GameSceneManager::Instance()->IsLoading()) StartReadyBeat();
+}
+
+void GameBegin::SetupJoyStick() {
+    DualJoystickTouchContoller* sticks = DualJoystickTouchContoller::Instance;
+    if (!sticks) return;
+    GameManager* session = GameManager::Instance();
+    bool twoPlayers = Mode() == GameMode::Versus || (Mode() == GameMode::Survival && session && session->TwoPlayerSurvival);
+    sticks->SetVisbleJoySticks(twoPlayers ? StickJoyMode::TwoPlayer : StickJoyMode::OnePlayer,
+                               SaveGameData::IsJoyStickLeft().Value());
+}
+
+void GameBegin::InitGame() {
+    GameManager* session = GameManager::Instance();
+    Log::Info(std::string("Init Game: ") + GameModeName(Mode()));
+    if (!session || !Character1 || !Character2) return;
+    Character1->SetColor(session->character1Picker);
+    Character1->SetFace(session->character1Picker, false);
+    Character2->SetColor(session->character2Picker);
+    Character2->SetFace(session->character2Picker, Mode() == GameMode::Single);
+    SetWeaponCharacterWeapons(session->character1Picker, session->character2Picker);
+    switch (Mode()) {
+    case GameMode::Single:
+    case GameMode::Versus:
+    case GameMode::Survival:   // their own arenas come with the Survival course
+    case GameMode::Tournament: // and the bracket's arena draw
+        CreateVsModeMap();
+        break;
+    }
+}
+
+void GameBegin::SetWeaponCharacterWeapons(const CharacterPicker& picker1, const CharacterPicker& picker2) {
+    GameData* data = GameData::Instance();
+    int count = data ? static_cast<int>(data->Weapons.size()) : 0;
+    weaponIndex1 = picker1.weaponIndex;
+    weaponIndex2 = picker2.weaponIndex;
+    if (weaponIndex1 == 0) weaponIndex1 = Random::Range(1, count);
+    if (weaponIndex2 == 0) weaponIndex2 = Random::Range(1, count);
+    GameManager* session = GameManager::Instance();
+    if (session && session->RandomSameWeapon) weaponIndex2 = weaponIndex1;
+    Character1->SetWeapon(weaponIndex1);
+    Character2->SetWeapon(weaponIndex2);
+}
+
+void GameBegin::CreateVsModeMap() {
+    GameManager* session = GameManager::Instance();
+    mapIndex_ = session ? session->GetMapIndex() : 0;
+    MapController* maps = MapController::Instance();
+    if (maps && mapIndex_ >= 0 && mapIndex_ < static_cast<int>(maps->Maps.size()))
+        maps->Maps[static_cast<size_t>(mapIndex_)].Instantiate();
+    else
+        Log::Error("Init Game: arena " + std::to_string(mapIndex_) + " is not in the arena list");
+    if (randomBackground) TransformUtil::ActiveChild(randomBackground->transform(), mapIndex_);
+    if (MapBoundaires) MapBoundaires->SetActive(true);
+}
+
+void GameBegin::DisplayerHealthBar() {
+    if (Mode() == GameMode::Survival) {
+        if (LeftHealthBar) LeftHealthBar->SetActive(false);
+        if (RightHealthBar) RightHealthBar->SetActive(false);
+        return;
+    }
+    float alpha = SaveGameData::IsShowHealthBar().Value() ? 1.0f : 0.0f;
+    for (GameObject* holder : {LeftHealthBar, RightHealthBar})
+        if (barre* bar = BarBelow(holder)) bar->SetAlphaHP(alpha);
+}
+
+void GameBegin::IsShowHealthBar_OnValueChange(bool) { DisplayerHealthBar(); }
+
+void GameBegin::PinFighters(bool pinned) {
+    for (Character* c : {Character1, Character2})
+        if (c && c->rib)
+            c->rib->SetConstraints(pinned ? RigidbodyConstraints2D::FreezeAll : RigidbodyConstraints2D::None);
+}
+
+void GameBegin::StartReadyBeat() {
+    if (readyStarted_) return;
+    readyStarted_ = true;
+    if (fightingAnimation) fightingAnimation->SetActive(true);
+    else ReadyComplete(); // a scene without the beat starts fighting at once
+}
+
+void GameBegin::GameSceneManager_OnLoadingComplete() { StartReadyBeat(); }
+
+void GameBegin::ReadyFightingAnimation_OnAnimationComplete() { ReadyComplete(); }
+
+void GameBegin::UnpauseWeapon(Character* fighter, int weaponIndex) {
+    if (!fighter || !fighter->characterWeapon || !fighter->characterWeapon->weaponHolder) return;
+    Transform* weapon = fighter->characterWeapon->weaponHolder->GetChild(weaponIndex);
+    if (!weapon) return;
+    if (auto* pause = weapon->gameObject()->GetComponent<PauseWeapon>()) pause->UnPause();
+}
+
+void GameBegin::ReadyComplete() {
+    if (fightingAnimation) fightingAnimation->SetActive(false);
+    PinFighters(false);
+    UnpauseWeapon(Character1, weaponIndex1);
+    UnpauseWeapon(Character2, weaponIndex2);
+}
+
+void GameBegin::OnGameEnd(bool isPlayer1Win) {
+    GameMode mode = Mode();
+    Log::Info(std::string("On Game End: ") + GameModeName(mode) + " " + (isPlayer1Win ? "Player1 win" : "Player2 win"));
+    if (barre* loser = BarBelow(isPlayer1Win ? RightHealthBar : LeftHealthBar)) loser->HpToZero();
+
+    GameManager* session = GameManager::Instance();
+    int level = session ? session->AiLevel : 0;
+    float delay = delayEndGameTime;
+    // Survival and Tournament end like Single matches until their own endings exist.
+    if (mode != GameMode::Versus) {
+        if (isPlayer1Win) {
+            if (WinTextWithCoin) WinTextWithCoin->SetActive(true);
+            SoundManager::PlayOneShot(winSound, 1);
+            FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_WIN);
+            FireBaseController::PushEventLevelAI_SingleMode_Win(level);
+            delay = delayEndGameTime + 2;
+        } else {
+            FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_FAIL);
+            FireBaseController::PushEventLevelAI_SingleMode_Fail(level);
+            if (loseText) loseText->SetActive(true);
+            SoundManager::PlayOneShot(loseSound, 1);
+        }
+    } else {
+        GameObject* text = isPlayer1Win ? player1WinText : player2WinText;
+        if (text) text->SetActive(true);
+    }
+    StartCoroutine(ReplayAfter(delay));
+    StartCoroutine(FixMapAfter(0.05f));
+    MatchEnded().Raise(isPlayer1Win);
+}
+
+Routine GameBegin::ReplayAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    if (GameSceneManager* loader = GameSceneManager::Instance()) loader->ReplayGame();
+}
+
+Routine GameBegin::FixMapAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    FixMap19Collider();
+}
+
+void GameBegin::FixMap19Collider() {
+    // The arena is the one this match built, not a fresh draw of the session's choice: with a
+    // random arena a new draw would test some other arena.
+    GameBegin* match = Instance;
+    if (!match || Mode() == GameMode::Survival) return;
+    if (match->MapIndex() == 19) endgame::EnableCollider();
+}
+
+} // namespace vf

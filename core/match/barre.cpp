@@ -1,0 +1,93 @@
+#include "core/match/barre.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/rig/Character.h"
+#include "core/match/GameBegin.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/PrefKey.h"
+#include "progression/SaveGameData.h"
+#include "services/AlphaExtensions.h"
+
+namespace vf {
+namespace {
+
+std::string WholeNumber(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
+} // namespace
+
+void barre::SetAlphaHP(float alpha) {
+    ImageExtension::SetAlpha(TexteVert, alpha);
+    ImageExtension::SetAlpha(TexteRouge, alpha);
+}
+
+void barre::Redraw() {
+    transform()->SetLocalPosition({(Hp - 1) * 0.5f, 0, transform()->localPosition().z});
+    transform()->SetLocalScale({Hp, HeightBarre, 1});
+}
+
+void barre::HpToZero() {
+    Log::Info("HP TO ZERO");
+    Hp = HpMemo = 0;
+    Redraw();
+}
+
+void barre::HpToFull() {
+    Log::Info("HP TO Full");
+    Hp = HpMemo = 1;
+    Redraw();
+}
+
+void barre::Start() {
+    if (!SurvivalModeOff && highScore)
+        highScore->text = "Best Score : " + WholeNumber(PlayerPrefs::GetFloat(PrefKey::HighScore));
+    TimeDisappeair = 100;
+    HeightBarre = transform()->localScale().y;
+    if (GameBegin* match = GameBegin::Instance) {
+        EndMessage = match->EndMessager;
+        if (match->Character2 && match->Character2->rib) character2Tete = match->Character2->rib->gameObject();
+    }
+}
+
+void barre::FixedUpdate() {
+    if (Hp != HpMemo) TimeDisappeair = 100;
+    HpMemo = Hp;
+
+    if (!SaveGameData::IsShowHealthBar().Value()) {
+        if (TimeDisappeair > 0) {
+            --TimeDisappeair;
+            if (TexteRouge && TexteRouge->color.a < 1) SetAlphaHP(1);
+        } else if (TexteRouge && TexteRouge->color.a > 0) {
+            SetAlphaHP(0);
+        }
+    }
+
+    GameBegin* match = GameBegin::Instance;
+    if (Hp <= 0 && match && !match->STOP) {
+        match->STOP = true;
+        Hp = 0;
+        match->endedByHealth = true;
+        match->OnGameEnd(playerOne);
+    }
+
+    if (!SurvivalModeOff) {
+        int rounded = Mathf::RoundToInt(TimeRecord);
+        if (score) score->text = std::to_string(rounded);
+        if (match) match->survialeScore = rounded;
+    }
+    if (Hp < 0) Hp = 0;
+    Redraw();
+}
+
+} // namespace vf

@@ -1,0 +1,36 @@
+// Builds a fighter from the rig data: the root ("Perso" or "Perso 2") with its eleven body parts
+// as direct children, joints, controllers (legs, feet, upright torso, arm controller), the
+// appearance components, the shield bubble, the charge bar and the weapon holder.
+//
+// Layers: fighter 1's parts are on 8 (feet on 9), fighter 2's on 11 (feet on 12); a fighter's own
+// parts and weapons never collide with each other (ConfigureLayers sets the matrix).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/rig/WeaponMount.h"
+#include "platform/core/Math.h"
+
+namespace vf {
+
+class Character;
+struct RigTuning;
+
+struct FighterOptions {
+    bool playerTwo = false;
+    Vector2 spawn;
+    // Builds the weapons into the holder (the weapons module); none when empty.
+    std::function<void(const WeaponMount&)> buildWeapons;
+};
+
+namespace FighterPrefab {
+
+constexpr int kSideLayer1 = 8, kSecondLayer1 = 9, kSceneryLayer = 10, kSideLayer2 = 11, kSecondLayer2 = 12;
+
+Character* Build(const RigTuning& rig, const FighterOptions& options);
+// The collision matrix the fight relies on: each side ignores itself.
+void ConfigureLayers();
+
+} // namespace FighterPrefab
+} // namespace vf

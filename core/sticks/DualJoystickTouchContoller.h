@@ -1,0 +1,53 @@
+// The one stick controller of the fight screen: which sticks are shown (one in one-player fights,
+// on the side the settings choose; both in two-player fights), their colours, and where a finger
+// that lands on a half of the screen brings that half's floating stick. It also hands the
+// keyboard's and gamepads' virtual sticks to the stick they steer.
+#pragma once
+
+#include "core/sticks/JoystickSkin.h"
+#include "core/sticks/StickJoyMode.h"
+#include "platform/core/Component.h"
+
+namespace vf {
+
+class Image;
+class LeftJoystick;
+class RightJoystick;
+class JoystickBase;
+
+class DualJoystickTouchContoller final : public Component {
+public:
+    static inline thread_local DualJoystickTouchContoller* Instance = nullptr;
+
+    Image* leftJoystickBackgroundImage = nullptr;
+    Image* rightJoystickBackgroundImage = nullptr;
+    bool leftJoystickAlwaysVisible = false;
+    bool rightJoystickAlwaysVisible = false;
+    Image* leftJoystickHandleImage = nullptr;
+    Image* rightJoystickHandleImage = nullptr;
+    LeftJoystick* leftJoystick = nullptr;
+    RightJoystick* rightJoystick = nullptr;
+    int leftSideFingerID = 0;
+    int rightSideFingerID = 0;
+    JoystickSkin leftSkin;
+    JoystickSkin rightSkin;
+
+    void SetVisbleJoySticks(StickJoyMode mode, bool isLeft);
+    void IsJoyStickLeft_OnValueChange(bool isLeft);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ApplySkins(bool isLeft);
+    static bool TwoPlayerFight();
+    void Show(Image* background, Image* knob, bool visible);
+
+    int stickSideSubscription_ = 0;
+    bool ready_ = false;
+};
+
+} // namespace vf
