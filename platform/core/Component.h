@@ -12,6 +12,9 @@
 //   OnDisable  every time it stops being enabled-and-active (disabled, object or a parent
 //              deactivated, or destroyed).
 //   OnDestroy  once, when destroyed, if Awake ran.
+//   OnRelease  once, when the runtime frees it, whether or not it ever woke: a component that
+//              registered itself somewhere before waking (a body made on first use by a setter)
+//              lets go of it here.
 // Collision and trigger hooks are called after the physics step that produced them, on the
 // components of the collider's object (and of its body's object when that is another one).
 #pragma once
@@ -64,6 +67,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnRelease() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D*) {}

@@ -231,6 +231,7 @@ void Runtime::ReleaseComponent(Component* c) {
     // Callbacks first: OnDisable while it still looks alive, then OnDestroy.
     RefreshComponent(c);
     if (c->awoken_) c->OnDestroy();
+    c->OnRelease();
     c->destroyed_ = true;
     scheduler_.StopAllOf(c);
     scheduler_.CancelInvokesOf(c);

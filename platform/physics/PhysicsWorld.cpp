@@ -180,6 +180,8 @@ void PhysicsWorld::SyncPending() {
 
 double PhysicsWorld::box2dSeconds() const { return impl_->box2dSeconds; }
 
+int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
+
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
     SyncPending();

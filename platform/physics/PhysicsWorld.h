@@ -116,6 +116,8 @@ public:
     // Wall-clock seconds spent inside Box2D's own step (4. above) since the world was made: lets
     // the simulator and the benchmarks set a whole game step against the bare physics.
     double box2dSeconds() const;
+    // Bodies in the world, enabled or not: what a long run checks to see nothing is left behind.
+    int bodyCount() const;
 
     // Internal: the Box2D side, for the physics components.
     Impl& impl() { return *impl_; }

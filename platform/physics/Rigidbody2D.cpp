@@ -67,7 +67,11 @@ void Rigidbody2D::OnDisable() {
     world_->impl().DeliverIfLeaving(IsDestroyRequested());
 }
 
-void Rigidbody2D::OnDestroy() {
+void Rigidbody2D::OnDestroy() { ReleaseBody(); }
+
+void Rigidbody2D::OnRelease() { ReleaseBody(); }
+
+void Rigidbody2D::ReleaseBody() {
     if (!body_) return;
     PhysicsWorld::Impl& w = world_->impl();
     // Colliders leave first, so each pair gets its exit and nothing goes with the body unseen.

@@ -18,6 +18,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A body made before its object ever woke (a setter on an inactive weapon) leaves the world here.
+    void OnRelease() override;
     void OnTransformMoved() override;
 
     RigidbodyType2D bodyType() const { return type_; }
@@ -84,6 +86,7 @@ public:
     void ForgetPin() { pin_ = nullptr; }
 
 private:
+    void ReleaseBody();
     void TeleportToTransform();
     void ApplyConstraints(RigidbodyConstraints2D previous);
     void QueueMove();

@@ -206,3 +206,28 @@ TEST_F(PhysicsTest, CollidersMoveToABodyAddedLaterAndOffItWhenItGoes) {
 
 } // namespace
 } // namespace vf::test
+
+namespace vf::test {
+namespace {
+
+// A body made by a setter while its object has never been active (a weapon waiting in its holder)
+// must leave the world with its object, or the world keeps stepping a freed component.
+TEST_F(PhysicsTest, ABodyThatNeverWokeLeavesTheWorldWithItsObject) {
+    Step();
+    const int before = world.bodyCount();
+    GameObject* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    GameObject* weapon = GameObject::Create("weapon", holder->transform());
+    weapon->AddComponent<BoxCollider2D>()->SetSize({1, 0.2f});
+    Rigidbody2D* rb = weapon->AddComponent<Rigidbody2D>();
+    rb->SetMass(2);
+    rb->SetVelocity({1, 0});
+    EXPECT_EQ(world.bodyCount(), before + 1) << "the setters made the body";
+
+    rt.Destroy(holder);
+    Step(3);
+    EXPECT_EQ(world.bodyCount(), before);
+}
+
+} // namespace
+} // namespace vf::test
