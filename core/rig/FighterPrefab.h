@@ -2,8 +2,9 @@
 // as direct children, joints, controllers (legs, feet, upright torso, arm controller), the
 // appearance components, the shield bubble, the charge bar and the weapon holder.
 //
-// Layers: fighter 1's parts are on 8 (feet on 9), fighter 2's on 11 (feet on 12); a fighter's own
-// parts and weapons never collide with each other (ConfigureLayers sets the matrix).
+// Layers: fighter 1's body parts are on 8, fighter 2's on 11 (9 and 12 hold weapon parts that do
+// not hurt); a fighter's own parts and weapons never collide with each other (ConfigureLayers sets
+// the matrix).
 #pragma once
 
 #include <functional>

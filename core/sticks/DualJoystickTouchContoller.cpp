@@ -93,12 +93,19 @@ void DualJoystickTouchContoller::IsJoyStickLeft_OnValueChange(bool isLeft) {
     rightJoystickBackgroundImage->gameObject()->SetActive(!isLeft);
 }
 
+TouchHalf DualJoystickTouchContoller::HalfOf(float x) {
+    const float middle = std::floor(Screen::width / 2);
+    if (x < middle) return TouchHalf::Left;
+    if (x > middle) return TouchHalf::Right;
+    return TouchHalf::Neither;
+}
+
 void DualJoystickTouchContoller::FixedUpdate() {
     if (!ready_) return;
-    const int half = static_cast<int>(std::floor(Screen::width / 2));
     for (const Touch& touch : Input::touches()) {
         if (touch.phase == TouchPhase::Began) {
-            if (touch.position.x < static_cast<float>(half)) {
+            const TouchHalf half = HalfOf(touch.position.x);
+            if (half == TouchHalf::Left) {
                 leftSideFingerID = touch.fingerId;
                 if (!leftJoystick->joystickStaysInFixedPosition) {
                     leftJoystick->CenterOn(touch.position);
@@ -107,7 +114,7 @@ void DualJoystickTouchContoller::FixedUpdate() {
                                leftJoystick->GetComponent<RectTransform>(), touch.position)) {
                     Show(leftJoystickBackgroundImage, leftJoystickHandleImage, true);
                 }
-            } else if (touch.position.x > static_cast<float>(half)) {
+            } else if (half == TouchHalf::Right) {
                 rightSideFingerID = touch.fingerId;
                 if (!rightJoystick->joystickStaysInFixedPosition) {
                     rightJoystick->CenterOn(touch.position);

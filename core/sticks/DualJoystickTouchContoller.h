@@ -15,9 +15,15 @@ class LeftJoystick;
 class RightJoystick;
 class JoystickBase;
 
+// Which half of the screen a finger landing at x (screen pixels) belongs to: left of the middle
+// line (x = floor(width / 2)) the left stick's, right of it the right one's, on the line neither's.
+enum class TouchHalf { Left, Right, Neither };
+
 class DualJoystickTouchContoller final : public Component {
 public:
     static inline thread_local DualJoystickTouchContoller* Instance = nullptr;
+
+    static TouchHalf HalfOf(float x);
 
     Image* leftJoystickBackgroundImage = nullptr;
     Image* rightJoystickBackgroundImage = nullptr;

@@ -22,7 +22,9 @@ bool AlwaysVisible(const DualJoystickTouchContoller* controller, const JoystickB
 } // namespace
 
 void JoystickTouchZone::OnPointerDown(PointerEventData& data) {
-    steering_ = stick && stick->gameObject()->activeInHierarchy() && stick->configured();
+    const TouchHalf own = stick && stick->isLeftSide() ? TouchHalf::Left : TouchHalf::Right;
+    steering_ = stick && stick->gameObject()->activeInHierarchy() && stick->configured() &&
+                DualJoystickTouchContoller::HalfOf(data.position.x) == own;
     if (!steering_) return;
     if (!stick->joystickStaysInFixedPosition) stick->CenterOn(data.position);
     SetShown(stick, true);

@@ -1,11 +1,9 @@
 #include "core/sticks/RightJoystickTouchContoller.h"
 
-#include <cmath>
-
+#include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -36,9 +34,9 @@ void RightJoystickTouchContoller::Awake() {
 
 void RightJoystickTouchContoller::FixedUpdate() {
     if (!ready_) return;
-    const float half = std::floor(Screen::width / 2);
+
     for (const Touch& touch : Input::touches()) {
-        if (touch.phase == TouchPhase::Began && touch.position.x > half) {
+        if (touch.phase == TouchPhase::Began && DualJoystickTouchContoller::HalfOf(touch.position.x) == TouchHalf::Right) {
             rightSideFingerID = touch.fingerId;
             if (!rightJoystick->joystickStaysInFixedPosition) {
                 rightJoystick->CenterOn(touch.position);

@@ -12,6 +12,7 @@
 #include "core/match/endgame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -290,6 +291,26 @@ TEST_F(MatchRules, KillingSurfacesEndTheMatchForTheSideThatTouchedThem) {
             endgame::EnableCollider();
             for (Collider2D* area : surface->gameObject()->GetComponents<Collider2D>()) EXPECT_TRUE(area->enabled());
         }
+        TearDown();
+    }
+}
+
+// A killing surface that only a shin reaches, met through a real contact of the physics world.
+TEST_F(MatchRules, AShinOnAKillingSurfaceEndsTheMatchAgainstItsFighter) {
+    for (bool fighter2 : {false, true}) {
+        SCOPED_TRACE(fighter2 ? "fighter 2's shin" : "fighter 1's shin");
+        Start(GameMode::Versus);
+        Step(kReadySteps);
+        Character* fighter = fighter2 ? controller->Character2 : controller->Character1;
+        Bounds2D shin = fighter->Pied1->GetComponent<Collider2D>()->bounds();
+        GameObject* spikes = GameObject::Create("Spikes");
+        spikes->SetLayer(10);
+        spikes->transform()->SetPosition({shin.Center().x, shin.Center().y, 0});
+        spikes->AddComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
+        spikes->AddComponent<endgame>();
+        Step(2);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(lastWinner, fighter2 ? 1 : 2);
         TearDown();
     }
 }

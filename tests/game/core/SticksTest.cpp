@@ -71,6 +71,25 @@ TEST_F(SticksTest, AFingerAnywhereOnAHalfBringsItsStick) {
     EXPECT_NEAR(Vector2::Distance(Centre(sticks->rightJoystick), touch), 0, 1.0f);
 }
 
+TEST_F(SticksTest, AFingerOnTheMiddleLineBelongsToNeitherHalf) {
+    Step();
+    const float half = std::floor(Screen::width / 2);
+    struct Case {
+        float x;
+        bool left, right;
+    } cases[] = {{half - 1, true, false}, {half, false, false}, {half + 1, false, true}};
+    int finger = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        InputFeed::TouchDown(++finger, {c.x, 300});
+        Step();
+        EXPECT_EQ(sticks->leftJoystick->IsTouching, c.left);
+        EXPECT_EQ(sticks->rightJoystick->IsTouching, c.right);
+        InputFeed::TouchUp(finger, {c.x, 300});
+        Step(2);
+    }
+}
+
 TEST_F(SticksTest, KeyboardSticksFeedTheSameInput) {
     Step();
     Hold(StickSide::Left, {0, 1});
