@@ -2,6 +2,8 @@
 // from the session, and the sticks. In a practice run the fighters are free at once.
 #pragma once
 
+#include "platform/core/Ref.h"
+
 namespace vf {
 
 class Character;
@@ -9,8 +11,8 @@ class Character;
 namespace FightScene {
 
 struct Built {
-    Character* fighter1 = nullptr;
-    Character* fighter2 = nullptr;
+    Ref<Character> fighter1;
+    Ref<Character> fighter2;
 };
 
 Built Build();

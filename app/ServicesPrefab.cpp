@@ -15,6 +15,7 @@
 #include "services/RemoteSettingController.h"
 #include "services/GameSceneManager.h"
 #include "services/LoadingController.h"
+#include "services/LoadingElement.h"
 #include "app/LoadingScreen.h"
 #include "services/SceneMusic.h"
 #include "services/SoundManager.h"

@@ -4,6 +4,8 @@
 // an autopilot level; in Versus, fighter 2 at the second stick too).
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,7 +51,7 @@ public:
 
 private:
     std::unique_ptr<Runtime> runtime_;
-    GameBegin* match_ = nullptr; // the scene's current controller
+    Ref<GameBegin> match_; // the scene's current controller
     bool ready_ = false;
     int subscription_ = -1;
     int winner_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -13,8 +14,8 @@ class Transform;
 
 class Parralax final : public Component {
 public:
-    Transform* Camera = nullptr;         // found by name ("Main Camera") when the layer starts
-    LineRenderer* Background = nullptr;  // whose start colour AdaptColor copies
+    Ref<Transform> Camera;         // found by name ("Main Camera") when the layer starts
+    Ref<LineRenderer> Background;  // whose start colour AdaptColor copies
     Vector3 ActualCamPos;
     Vector3 PastCamPos;
     float Speed = 0;

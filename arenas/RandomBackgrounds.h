@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -15,7 +16,7 @@ public:
     static inline thread_local RandomBackgrounds* Instance = nullptr;
 
     float factory = 0.1f;
-    Camera* mainCamera = nullptr; // the main camera when not set
+    Ref<Camera> mainCamera; // the main camera when not set
     Vector3 startBackgroundPosition;
     Vector3 startCameraPosition;
     float startScale = 1;

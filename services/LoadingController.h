@@ -1,6 +1,8 @@
 // Owns the loading screen and how long it stays up at least.
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include "progression/Singleton.h"
 
 namespace vf {
@@ -10,7 +12,7 @@ class LoadingElement;
 class LoadingController final : public Singleton<LoadingController> {
 public:
     float MinLoadingTime = 1.0f;
-    LoadingElement* loadingElement = nullptr;
+    Ref<LoadingElement> loadingElement;
 };
 
 } // namespace vf

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -13,8 +14,8 @@ class Text;
 
 class LoadingDots final : public Component {
 public:
-    Text* label = nullptr;
-    Text* tip = nullptr;
+    Ref<Text> label;
+    Ref<Text> tip;
     std::vector<std::string> tips;
     float period = 0.3f;
 

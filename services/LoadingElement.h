@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -11,7 +12,7 @@ class Animation;
 
 class LoadingElement final : public Component {
 public:
-    Animation* ani = nullptr;
+    Ref<Animation> ani;
     std::string fadeInClip = "LoadingFadeIn";
     std::string fadeOutClip = "LoadingFadeOut";
 };

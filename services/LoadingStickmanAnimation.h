@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -13,7 +14,7 @@ class SkeletonAnimation;
 
 class LoadingStickmanAnimation final : public Component {
 public:
-    SkeletonAnimation* ske = nullptr;
+    Ref<SkeletonAnimation> ske;
     std::vector<std::string> animations;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -10,7 +11,7 @@ class AudioSource;
 
 class SceneMusic final : public Component {
 public:
-    AudioSource* source = nullptr;
+    Ref<AudioSource> source;
     static inline thread_local SceneMusic* Instance = nullptr;
 
     // Plays in scenes whose index is below the fight's, stops in the fight.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ class AudioSource;
 
 class SoundMusic final : public Component {
 public:
-    AudioSource* source = nullptr;
+    Ref<AudioSource> source;
 
     void Awake() override;
     void OnDestroy() override;

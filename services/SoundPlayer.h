@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ class Button;
 
 class SoundPlayer final : public Component {
 public:
-    Button* button = nullptr;
+    Ref<Button> button;
 
     void Start() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "weapons/ActiveEffectBase.h"
 
 namespace vf {
@@ -10,7 +11,7 @@ class SpriteRenderer;
 
 class ColorActiveEffect final : public ActiveEffectBase {
 public:
-    SpriteRenderer* activeRender = nullptr;
+    Ref<SpriteRenderer> activeRender;
     Color normalColor = Color::White();
     Color activeColor = Color::White();
 

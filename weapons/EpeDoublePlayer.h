@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "weapons/WeaponInput.h"
 
 namespace vf {
@@ -27,16 +28,16 @@ public:
     Vector2 Powerhit;
     float speed = 14;  // steering, units per second
     float speed2 = 8;  // thrust: Powerhit x speed2 units per second
-    Rigidbody2D* rb = nullptr;
-    Rigidbody2D* rbautre = nullptr; // the body struck last
+    Ref<Rigidbody2D> rb;
+    Ref<Rigidbody2D> rbautre; // the body struck last
     float chocpower = 150; // scales every shove: a 1 kg limb met at 12 units/s rebounds about 10 faster
     int choctime = 0;  // steps without steering left after a clash
     float Propulsion = 0;
     bool active = false;
     int RecupHit = 0;
-    LineRenderer* SwordCharge = nullptr;
-    GameObject* collision = nullptr; // hit sparks
-    GameObject* Gaz = nullptr;
+    Ref<LineRenderer> SwordCharge;
+    Ref<GameObject> collision; // hit sparks
+    Ref<GameObject> Gaz;
     Color Base;
     bool zeroAtteintGaz = false;
     bool PlayerOneOrTwo = false;

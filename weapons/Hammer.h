@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "weapons/WeaponInput.h"
 
 namespace vf {
@@ -28,7 +29,7 @@ public:
     static constexpr float kKnockBackRadius = 1.1f;
 
     bool PlayerOneOrTwo = false; // true on fighter 2's
-    Rigidbody2D* rbSword = nullptr;
+    Ref<Rigidbody2D> rbSword;
     // Forces are these times the fixed step (200 N each): a swing spins the head round about one
     // and a half turns with the fighter still on its feet; the steering keeps the head within about
     // 25 degrees of the stick.
@@ -36,18 +37,18 @@ public:
     float maniment = 10000;
     float Propulsion = 0;  // the gauge: kFullGauge full, 0 empty
     Color Base;
-    GameObject* Gaz = nullptr;
-    LineRenderer* SwordCharge = nullptr;
-    GameObject* Jambe1 = nullptr;
-    GameObject* Jambe2 = nullptr;
+    Ref<GameObject> Gaz;
+    Ref<LineRenderer> SwordCharge;
+    Ref<GameObject> Jambe1;
+    Ref<GameObject> Jambe2;
     const AudioClip* PowerAbility = nullptr;
     Vector2 Powerhit;
     int RecupHit = 0;
     bool zeroAtteintGaz = false;
-    Jambe* Jambecode1 = nullptr;
-    Jambe* Jambecode2 = nullptr;
-    GameObject* KnockBack = nullptr; // the shock area, shown during a swing only
-    CircleCollider2D* KnockBackTaille = nullptr;
+    Ref<Jambe> Jambecode1;
+    Ref<Jambe> Jambecode2;
+    Ref<GameObject> KnockBack; // the shock area, shown during a swing only
+    Ref<CircleCollider2D> KnockBackTaille;
 
     void Start() override;
     void FixedUpdate() override;

@@ -6,6 +6,8 @@
 // has walked off).
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include "weapons/WeaponSkill.h"
 
 namespace vf {
@@ -18,10 +20,10 @@ class MagnifyingGlass final : public WeaponSkill {
 public:
     static constexpr float kSettleSeconds = 0.1f;
 
-    Transform* playerTransform = nullptr; // the wielder's root
+    Ref<Transform> playerTransform; // the wielder's root
     float scale = 1.6f;
-    Character* character = nullptr;
-    PlayerDirection* playerDirection = nullptr;
+    Ref<Character> character;
+    Ref<PlayerDirection> playerDirection;
 
     void Start() override;
     void ActiveSkill() override;

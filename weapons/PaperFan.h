@@ -2,6 +2,8 @@
 // opponent away for the skill's duration.
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include "weapons/WeaponSkill.h"
 
 namespace vf {
@@ -10,7 +12,7 @@ class GameObject;
 
 class PaperFan final : public WeaponSkill {
 public:
-    GameObject* windEfect = nullptr; // inactive until the skill fires
+    Ref<GameObject> windEfect; // inactive until the skill fires
 
     void ActiveSkill() override;
     void DeActiveSkill() override;

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "weapons/WeaponInput.h"
 
 namespace vf {
@@ -25,20 +26,20 @@ public:
     static constexpr float kSpentHoldsUntil = -3.1f; // a spent gauge keeps the blade still above this
 
     bool IsPlayer2 = false;
-    Rigidbody2D* rbSword = nullptr;
+    Ref<Rigidbody2D> rbSword;
     float speed2 = 20;         // the blade moves by Powerhit x speed2 units per second (10 on a full push)
     float Propulsion = 0;      // the gauge: SWORD_POWER_RANGE full, 0 empty
     Color Base;                // the gauge line's start colour when full
-    GameObject* Gaz = nullptr; // the thrust flame
-    LineRenderer* SwordCharge = nullptr;
-    GameObject* Jambe1 = nullptr;
-    GameObject* Jambe2 = nullptr;
+    Ref<GameObject> Gaz; // the thrust flame
+    Ref<LineRenderer> SwordCharge;
+    Ref<GameObject> Jambe1;
+    Ref<GameObject> Jambe2;
     const AudioClip* PowerAbility = nullptr;
     Vector2 Powerhit; // twice the last non-zero raw input: the thrust
     int RecupHit = 0; // steps of thrust left
     bool zeroAtteintGaz = false; // the gauge ran out and has not been full since
-    Jambe* Jambecode1 = nullptr;
-    Jambe* Jambecode2 = nullptr;
+    Ref<Jambe> Jambecode1;
+    Ref<Jambe> Jambecode2;
 
     void Start() override;
     void FixedUpdate() override;

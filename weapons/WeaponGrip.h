@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -12,7 +13,7 @@ class Rigidbody2D;
 
 class WeaponGrip final : public Component {
 public:
-    Rigidbody2D* hand = nullptr;
+    Ref<Rigidbody2D> hand;
     Vector2 gripOnHand; // hand-local
     Vector2 grip;       // weapon-local (already mirrored for fighter 2)
 

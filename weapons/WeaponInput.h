@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -24,7 +25,7 @@ struct WeaponInput {
     int timeFirsAtt = 0;         // steps since the weapon started
     // The computer's (or the simulator's autopilot's) steering of the weapon's fighter: fighter 2's
     // from the match controller, fighter 1's own.
-    PlayerDirection* DirPlayer = nullptr;
+    Ref<PlayerDirection> DirPlayer;
 
     // The input rule: while DirPlayer is steered by the computer, direction is its aim / 4 and
     // JoystickOnZero keeps its value; otherwise the fighter's stick (FighterStick) gives both.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -25,14 +26,14 @@ public:
     int CoolDownTick = 500;
     int SkillDurationTick = 200;
     bool IsLeftPlayer = true; // false on fighter 2's copy
-    ActiveEffectBase* activeEffect = nullptr; // the readiness cue
+    Ref<ActiveEffectBase> activeEffect; // the readiness cue
     std::unique_ptr<WeaponNormal> normalState;
     std::unique_ptr<WeaponWaitActive> waitState;
     std::unique_ptr<WeaponActive> activeState;
     bool IsAI = false;
     SkillStateBase* currentState = nullptr;
     // Fighter 1's steering: when the simulator's autopilot drives it, the skill fires by itself.
-    PlayerDirection* fighterDirection = nullptr;
+    Ref<PlayerDirection> fighterDirection;
 
     virtual void ActiveSkill() = 0;
     virtual void DeActiveSkill() = 0;

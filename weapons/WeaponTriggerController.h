@@ -16,7 +16,7 @@ public:
     static inline thread_local Event<> OnWeaponTriggerButtonClick;
     static inline thread_local WeaponTriggerController* Instance = nullptr;
 
-    Button* activeSkillButton = nullptr;
+    Ref<Button> activeSkillButton;
 
     void Awake() override;
     void OnDestroy() override;

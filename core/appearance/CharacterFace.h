@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -12,9 +13,9 @@ class Transform;
 
 class CharacterFace final : public Component {
 public:
-    Transform* FaceHolder = nullptr;
-    SpriteRenderer* headOutLine = nullptr;
-    GameObject* GokuTocdai = nullptr;
+    Ref<Transform> FaceHolder;
+    Ref<SpriteRenderer> headOutLine;
+    Ref<GameObject> GokuTocdai;
     int TestFaceIndex = 1;
 
     void SetFace(int faceIndex);

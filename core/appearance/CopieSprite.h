@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ class SpriteRenderer;
 
 class CopieSprite final : public Component {
 public:
-    SpriteRenderer* SpriteCopie = nullptr;
+    Ref<SpriteRenderer> SpriteCopie;
     void Update() override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -11,7 +12,7 @@ class Transform;
 
 class FollowAbove final : public Component {
 public:
-    Transform* target = nullptr;
+    Ref<Transform> target;
     float height = 1.5f;
 
     void LateUpdate() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -19,7 +20,7 @@ public:
 
 class ChangeSpriteSkin final : public IChangeSkin {
 public:
-    SpriteRenderer* faceRender = nullptr;
+    Ref<SpriteRenderer> faceRender;
     void SetSkin(const FaceData& faceData) override;
 };
 

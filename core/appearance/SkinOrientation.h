@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -11,8 +12,8 @@ class SpriteRenderer;
 
 class SkinOrientation final : public Component {
 public:
-    PlayerDirection* dir = nullptr;
-    SpriteRenderer* skin = nullptr;
+    Ref<PlayerDirection> dir;
+    Ref<SpriteRenderer> skin;
     float orientation = 1; // +1 when the sprite is drawn looking right, -1 when looking left
     Vector2 direction;
 

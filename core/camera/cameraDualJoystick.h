@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -13,14 +14,14 @@ class GameObject;
 class cameraDualJoystick final : public Component {
 public:
     Vector3 Zoom;
-    GameObject* Joueur = nullptr;
-    GameObject* Joueur2 = nullptr;
+    Ref<GameObject> Joueur;
+    Ref<GameObject> Joueur2;
     float xpos = 0;
     float ypos = 0;
     float delay = 0;
     float tailleCamera = 11.69f;
     float SmouthCamera = 0;
-    Camera* cam = nullptr;
+    Ref<Camera> cam;
     float TwoPlayerFocusValue = 11.69f;
     float cameraSurvialSize = 18;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ class GameObject;
 
 class camerafollow final : public Component {
 public:
-    GameObject* Joueur = nullptr;
+    Ref<GameObject> Joueur;
     float xpos = 0;
     float ypos = 0;
     float delay = 0;

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -20,7 +21,7 @@ class PlayerDirection final : public Component {
 public:
     Vector2 direction;
     float speed = 14;
-    Rigidbody2D* rb = nullptr;
+    Ref<Rigidbody2D> rb;
     bool PlayerOneOrTwo = false;
     bool AI = false;
     float Devx = 0;
@@ -28,7 +29,7 @@ public:
     int PowerWeapon = 0;
     int Charge = 0;
     float stunBras = 0;
-    Rigidbody2D* RelativeCorpsPoint = nullptr;
+    Ref<Rigidbody2D> RelativeCorpsPoint;
     int Level = 0;
     float DirectionHaut = 1;
     int ColTime = 0;
@@ -36,15 +37,15 @@ public:
     int AiSuivrePlayer = 0;
     int AbilityControl = 0;
     int timeShield = 0;
-    GameObject* Shield = nullptr;
-    SpriteRenderer* AbilityBarre = nullptr;
+    Ref<GameObject> Shield;
+    Ref<SpriteRenderer> AbilityBarre;
     float lol = 0;
     int ShieldIntensity = 40;
     const AudioClip* PowerJump = nullptr;
     const AudioClip* PowerBlock = nullptr;
-    GameManager* gManag = nullptr;
-    GameObject* Manager = nullptr;
-    GameObject* Camera = nullptr;
+    Ref<GameManager> gManag;
+    Ref<GameObject> Manager;
+    Ref<GameObject> Camera;
     bool IsHuman = true;
     float PauseCherche = 1;
     float ability = 1;
@@ -53,7 +54,7 @@ public:
 
     // The headless simulator's autopilot for fighter 1: when set, this controller is steered by
     // the computer's rules at autopilotLevel, aiming at this object instead of fighter 1.
-    GameObject* autopilotTarget = nullptr;
+    Ref<GameObject> autopilotTarget;
     int autopilotLevel = 3;
 
     void Start() override;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -20,19 +21,19 @@ public:
     bool AttackOnlyEnnemy = true;
     bool BlueObject = false;
     bool RedObject = false;
-    GameObject* collision = nullptr;
-    Rigidbody2D* rbAutreCollider = nullptr;
-    Rigidbody2D* Membre = nullptr;
+    Ref<GameObject> collision;
+    Ref<Rigidbody2D> rbAutreCollider;
+    Ref<Rigidbody2D> Membre;
     float chocpowerWeapon = 1;
     float chocpowerTete = 1;
     float chocpowerMember = 1;
     float chocpowerSmallMember = 1;
     float TimeReCollision = 30;
-    PlayerDirection* DirPlayer = nullptr;
-    GameObject* PlayerBout = nullptr;
-    Rigidbody2D* CorpsDeAutreStick = nullptr;
+    Ref<PlayerDirection> DirPlayer;
+    Ref<GameObject> PlayerBout;
+    Ref<Rigidbody2D> CorpsDeAutreStick;
     float attenuation = 0;
-    barre* AutreJoueur = nullptr;
+    Ref<barre> AutreJoueur;
     float DAMAGE = 0.1f;
     int TimeCollision = -1;
     const AudioClip* CoupArme = nullptr;

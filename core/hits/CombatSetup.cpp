@@ -7,6 +7,7 @@
 #include "core/control/DestroyInTime.h"
 #include "core/control/PlayerDirection.h"
 #include "core/hits/Tags.h"
+#include "core/match/barre.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

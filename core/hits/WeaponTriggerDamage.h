@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -15,8 +16,8 @@ class WeaponTriggerDamage final : public Component {
 public:
     float DAMAGE = 0.02f;
     float Rate = 0.02f;
-    barre* AutreJoueur = nullptr;
-    Collider2D* coll = nullptr;
+    Ref<barre> AutreJoueur;
+    Ref<Collider2D> coll;
     bool enableColl = false;
 
     void Awake() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ class GameObject;
 
 class explsionActiveKnockBack final : public Component {
 public:
-    GameObject* KnockBack = nullptr;
+    Ref<GameObject> KnockBack;
 
     void OnEnable() override;
 };

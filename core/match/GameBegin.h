@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
 
 namespace vf {
@@ -21,28 +22,28 @@ public:
     static inline thread_local GameBegin* Instance = nullptr;
 
     float delayToStartTime = 0.5f;
-    GameObject* LeftHealthBar = nullptr;
-    GameObject* RightHealthBar = nullptr;
-    GameObject* MapBoundaires = nullptr;
-    Character* Character1 = nullptr;
-    Character* Character2 = nullptr;
-    GameObject* EndMessager = nullptr;
+    Ref<GameObject> LeftHealthBar;
+    Ref<GameObject> RightHealthBar;
+    Ref<GameObject> MapBoundaires;
+    Ref<Character> Character1;
+    Ref<Character> Character2;
+    Ref<GameObject> EndMessager;
     bool STOP = false;
-    GameObject* winText = nullptr;
-    GameObject* loseText = nullptr;
-    GameObject* player1WinText = nullptr;
-    GameObject* player2WinText = nullptr;
-    GameObject* WinTextWithCoin = nullptr;
+    Ref<GameObject> winText;
+    Ref<GameObject> loseText;
+    Ref<GameObject> player1WinText;
+    Ref<GameObject> player2WinText;
+    Ref<GameObject> WinTextWithCoin;
     float delayEndGameTime = 3;
-    RandomBackgrounds* randomBackground = nullptr;
-    RandomBackgrounds* survivalBackground = nullptr;
-    GameObject* fightingAnimation = nullptr;
+    Ref<RandomBackgrounds> randomBackground;
+    Ref<RandomBackgrounds> survivalBackground;
+    Ref<GameObject> fightingAnimation;
     const AudioClip* loseSound = nullptr;
     const AudioClip* winSound = nullptr;
     int weaponIndex1 = 0;
     int weaponIndex2 = 0;
     int survialeScore = 0;
-    Canvas* coinCanvas = nullptr;
+    Ref<Canvas> coinCanvas;
     // How the match ended: a health bar emptied (true) or a killing surface was touched.
     bool endedByHealth = false;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -9,8 +10,8 @@ class GameObject;
 
 class PlayerTextDisplay final : public Component {
 public:
-    GameObject* player1 = nullptr; // Versus labels
-    GameObject* player = nullptr;  // one-player labels
+    Ref<GameObject> player1; // Versus labels
+    Ref<GameObject> player;  // one-player labels
 
     void Awake() override;
 };

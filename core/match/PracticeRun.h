@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -13,10 +14,10 @@ class Transform;
 
 class PracticeRun final : public Component {
 public:
-    Character* fighter1 = nullptr;
-    Character* fighter2 = nullptr;
-    Transform* backgrounds = nullptr;
-    DualJoystickTouchContoller* sticks = nullptr;
+    Ref<Character> fighter1;
+    Ref<Character> fighter2;
+    Ref<Transform> backgrounds;
+    Ref<DualJoystickTouchContoller> sticks;
 
     // The session's choices are in place before anything of the scene starts (the camera and the
     // sticks read the mode when they start).

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -21,7 +22,7 @@ public:
     std::string fightingEvent = "fight";
     const AudioClip* readyClip = nullptr;
     const AudioClip* fightingClip = nullptr;
-    SkeletonAnimation* ske = nullptr;
+    Ref<SkeletonAnimation> ske;
     std::string animationName = "ready_fight";
 
     void Awake() override;

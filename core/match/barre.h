@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -17,22 +18,22 @@ public:
     float Hp = 1;
     float HpMemo = 1;
     float HeightBarre = 1;
-    GameObject* EndMessage = nullptr;
+    Ref<GameObject> EndMessage;
     int chanceAds = 0;
-    Text* score = nullptr;
-    Text* highScore = nullptr;
+    Ref<Text> score;
+    Ref<Text> highScore;
     float TimeRecord = 0;
     bool SurvivalModeOff = true;
-    barre* AutreJoueurVie = nullptr;
+    Ref<barre> AutreJoueurVie;
     bool playerOne = false;
     int TimeDisappeair = 100;
-    Image* TexteVert = nullptr;
-    Image* TexteRouge = nullptr;
+    Ref<Image> TexteVert;
+    Ref<Image> TexteRouge;
     bool RewardActif = false;
-    Text* scoreText = nullptr;
-    Text* bestScoreText = nullptr;
-    Component* survivalSystem = nullptr;
-    GameObject* character2Tete = nullptr;
+    Ref<Text> scoreText;
+    Ref<Text> bestScoreText;
+    Ref<Component> survivalSystem;
+    Ref<GameObject> character2Tete;
 
     void SetAlphaHP(float alpha);
     void HpToZero();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -16,11 +17,11 @@ class endgame final : public Component {
 public:
     static inline thread_local std::vector<endgame*> EndGameList;
 
-    GameObject* RightJoy = nullptr;
-    GameObject* LeftJoy = nullptr;
+    Ref<GameObject> RightJoy;
+    Ref<GameObject> LeftJoy;
     bool Bomb = false;
-    Rigidbody2D* rbjoueur1 = nullptr;
-    Rigidbody2D* rbjoueur2 = nullptr;
+    Ref<Rigidbody2D> rbjoueur1;
+    Ref<Rigidbody2D> rbjoueur2;
 
     void EndGame(bool IsPlayer1Win);
     static void EnableCollider();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
 
 namespace vf {
@@ -17,23 +18,23 @@ class Rigidbody2D;
 
 class Character final : public Component {
 public:
-    CharacterGameSkin* skinColor = nullptr;
-    Rigidbody2D* rib = nullptr;
-    PlayerDirection* playerDirection = nullptr;
-    CharacterGameSkin* characterColor = nullptr;
-    CharacterWeapon* characterWeapon = nullptr;
-    CharacterFace* characterFace = nullptr;
-    GameObject* Tete = nullptr;
-    GameObject* Corps1 = nullptr;
-    GameObject* Corps2 = nullptr;
-    GameObject* Cuisse1 = nullptr;
-    GameObject* Cuisse2 = nullptr;
-    GameObject* Pied1 = nullptr;
-    GameObject* Pied2 = nullptr;
-    GameObject* Bras1 = nullptr;
-    GameObject* Bras2 = nullptr;
-    GameObject* main1 = nullptr;
-    GameObject* main2 = nullptr;
+    Ref<CharacterGameSkin> skinColor;
+    Ref<Rigidbody2D> rib;
+    Ref<PlayerDirection> playerDirection;
+    Ref<CharacterGameSkin> characterColor;
+    Ref<CharacterWeapon> characterWeapon;
+    Ref<CharacterFace> characterFace;
+    Ref<GameObject> Tete;
+    Ref<GameObject> Corps1;
+    Ref<GameObject> Corps2;
+    Ref<GameObject> Cuisse1;
+    Ref<GameObject> Cuisse2;
+    Ref<GameObject> Pied1;
+    Ref<GameObject> Pied2;
+    Ref<GameObject> Bras1;
+    Ref<GameObject> Bras2;
+    Ref<GameObject> main1;
+    Ref<GameObject> main2;
 
     void Awake() override;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -12,7 +13,7 @@ class Transform;
 
 class CharacterWeapon final : public Component {
 public:
-    Transform* weaponHolder = nullptr;
+    Ref<Transform> weaponHolder;
     std::vector<GameObject*> Weapons;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -11,7 +12,7 @@ class GameObject;
 class ColideResetJump final : public Component {
 public:
     bool mutation = true;
-    GameObject* Stickman = nullptr;
+    Ref<GameObject> Stickman;
 
     void OnTriggerEnter2D(Collider2D* other) override;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -15,7 +16,7 @@ public:
     float revSpeed = 50;
     float stun = 0;
     float rot = 0;
-    Rigidbody2D* rb2D = nullptr;
+    Ref<Rigidbody2D> rb2D;
 
     void Awake() override;
     void FixedUpdate() override;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -20,9 +21,9 @@ struct HingeMotorSettings {
 class Jambe final : public Component {
 public:
     HingeMotorSettings jambe1;
-    GameObject* jambe2 = nullptr;
-    Rigidbody2D* rb = nullptr;
-    Jambe* autrejambe = nullptr;
+    Ref<GameObject> jambe2;
+    Ref<Rigidbody2D> rb;
+    Ref<Jambe> autrejambe;
     float anglejambe = 0;
     float MaxSpeed = 0;
     float direction = 0;
@@ -30,11 +31,11 @@ public:
     float POWER = 0;
     int state = 1;
     int time = 0;
-    GameObject* DirectionBras = nullptr;
-    PlayerDirection* BrasMove = nullptr;
+    Ref<GameObject> DirectionBras;
+    Ref<PlayerDirection> BrasMove;
     float revSpeed = 300;
     bool droitier = true;
-    GameObject* pied = nullptr;
+    Ref<GameObject> pied;
     Vector2 WeaponMoove;
 
     void Awake() override;
@@ -42,8 +43,8 @@ public:
 
 private:
     float OwnAngle() const;
-    HingeJoint2D* hinge_ = nullptr;
-    HingeJoint2D* knee_ = nullptr;
+    Ref<HingeJoint2D> hinge_;
+    Ref<HingeJoint2D> knee_;
 };
 
 } // namespace vf

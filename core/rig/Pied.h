@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -12,13 +13,13 @@ class Rigidbody2D;
 
 class Pied final : public Component {
 public:
-    Rigidbody2D* rg = nullptr;
-    Rigidbody2D* rgPied = nullptr;
+    Ref<Rigidbody2D> rg;
+    Ref<Rigidbody2D> rgPied;
     Vector2 jump;
     bool haut = false;
     float puissanceJump = 2;
     bool IsPlayer = true;
-    PlayerDirection* DirectionJoueur = nullptr;
+    Ref<PlayerDirection> DirectionJoueur;
     int TimeControll = 0;
 
     void Awake() override;

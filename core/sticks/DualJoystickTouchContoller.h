@@ -7,6 +7,7 @@
 #include "core/sticks/JoystickSkin.h"
 #include "core/sticks/StickJoyMode.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -25,14 +26,14 @@ public:
 
     static TouchHalf HalfOf(float x);
 
-    Image* leftJoystickBackgroundImage = nullptr;
-    Image* rightJoystickBackgroundImage = nullptr;
+    Ref<Image> leftJoystickBackgroundImage;
+    Ref<Image> rightJoystickBackgroundImage;
     bool leftJoystickAlwaysVisible = false;
     bool rightJoystickAlwaysVisible = false;
-    Image* leftJoystickHandleImage = nullptr;
-    Image* rightJoystickHandleImage = nullptr;
-    LeftJoystick* leftJoystick = nullptr;
-    RightJoystick* rightJoystick = nullptr;
+    Ref<Image> leftJoystickHandleImage;
+    Ref<Image> rightJoystickHandleImage;
+    Ref<LeftJoystick> leftJoystick;
+    Ref<RightJoystick> rightJoystick;
     int leftSideFingerID = 0;
     int rightSideFingerID = 0;
     JoystickSkin leftSkin;

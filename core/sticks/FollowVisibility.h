@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -10,7 +11,7 @@ class Image;
 
 class FollowVisibility final : public Component {
 public:
-    Image* source = nullptr;
+    Ref<Image> source;
 
     void LateUpdate() override;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -24,8 +25,8 @@ class JoystickBase : public Component,
 public:
     bool joystickStaysInFixedPosition = false;
     int joystickHandleDistance = 4;
-    Image* bgImage = nullptr;
-    Image* joystickKnobImage = nullptr;
+    Ref<Image> bgImage;
+    Ref<Image> joystickKnobImage;
     Vector3 inputVector;
     Vector3 unNormalizedInput;
     Vector3 fourCornersArray[4];

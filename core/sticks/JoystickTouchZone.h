@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -16,8 +17,8 @@ class JoystickTouchZone final : public Component,
                                 public IDragHandler,
                                 public IPointerUpHandler {
 public:
-    JoystickBase* stick = nullptr;
-    DualJoystickTouchContoller* controller = nullptr;
+    Ref<JoystickBase> stick;
+    Ref<DualJoystickTouchContoller> controller;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

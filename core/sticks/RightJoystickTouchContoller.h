@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vf {
 
@@ -10,10 +11,10 @@ class RightJoystick;
 
 class RightJoystickTouchContoller final : public Component {
 public:
-    Image* rightJoystickBackgroundImage = nullptr;
+    Ref<Image> rightJoystickBackgroundImage;
     bool rightJoyStickAlwaysVisible = false;
-    Image* rightJoystickHandleImage = nullptr;
-    RightJoystick* rightJoystick = nullptr;
+    Ref<Image> rightJoystickHandleImage;
+    Ref<RightJoystick> rightJoystick;
     int rightSideFingerID = 0;
 
     void Awake() override;

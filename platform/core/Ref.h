@@ -1,5 +1,6 @@
 // A weak reference to a runtime object. Reads as empty once the object has been destroyed, so
-// links set up with a scene (a fighter's body parts, a dialog's buttons) never dangle.
+// links set up with a scene (a fighter's body parts, a dialog's buttons) never dangle. Components
+// hold their links to other objects this way.
 #pragma once
 
 #include <type_traits>
@@ -28,9 +29,8 @@ public:
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    // Reads as the object, or null once it is gone, so a link is used like a pointer.
+    operator T*() const { return Get(); }
     void Reset() { slot_ = nullptr; generation_ = 0; }
 
 private:

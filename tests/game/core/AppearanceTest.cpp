@@ -81,7 +81,7 @@ TEST_F(AppearanceTest, FullHeadFaceHidesTheHeadOutlineAndTheSpecialFaceWearsItsD
 }
 
 TEST_F(AppearanceTest, WeaponChoiceShowsExactlyOneChildAndOutOfRangeChangesNothing) {
-    auto* holder = fighter->characterWeapon->weaponHolder;
+    Transform* holder = fighter->characterWeapon->weaponHolder;
     GameObject::Create("a", holder);
     GameObject::Create("b", holder);
     fighter->SetWeapon(1);

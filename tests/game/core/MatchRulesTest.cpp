@@ -64,10 +64,11 @@ protected:
     }
     // Steps until the match is replayed (a new controller) or `limit` steps have passed.
     int StepsUntilReplay(int limit) {
-        GameBegin* first = GameBegin::Instance;
+        // By identity, not address: the new controller may be built where the old one was.
+        const uint32_t first = GameBegin::Instance->InstanceId();
         for (int i = 1; i <= limit; ++i) {
             match->Step();
-            if (GameBegin::Instance != first) return i;
+            if (GameBegin::Instance && GameBegin::Instance->InstanceId() != first) return i;
         }
         return -1;
     }
@@ -156,7 +157,7 @@ TEST_F(MatchRules, ResultTextsByModeAndWinner) {
     struct Case {
         GameMode mode;
         bool player1Wins;
-        GameObject* GameBegin::*shown;
+        Ref<GameObject> GameBegin::*shown;
     } cases[] = {
         {GameMode::Single, true, &GameBegin::WinTextWithCoin},
         {GameMode::Single, false, &GameBegin::loseText},
@@ -168,7 +169,7 @@ TEST_F(MatchRules, ResultTextsByModeAndWinner) {
         Step(kReadySteps);
         Bar(c.player1Wins)->Hp = 0;
         Step(5);
-        for (GameObject* GameBegin::*text :
+        for (Ref<GameObject> GameBegin::*text :
              {&GameBegin::WinTextWithCoin, &GameBegin::loseText, &GameBegin::player1WinText, &GameBegin::player2WinText}) {
             GameObject* object = controller->*text;
             ASSERT_NE(object, nullptr);

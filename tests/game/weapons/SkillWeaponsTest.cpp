@@ -85,7 +85,7 @@ TEST_F(MagnifierTest, TheComputersMagnifierCuesThenGrowsItsWielderForTheSkillsDu
     fighter->playerDirection->SetEnabled(false); // stands: there is no opponent to chase
     GameObject* weapon = Arm(fighter, "magnifier");
     auto* glass = weapon->GetComponent<MagnifyingGlass>();
-    auto* cue = static_cast<ColorActiveEffect*>(glass->activeEffect);
+    auto* cue = static_cast<ColorActiveEffect*>(glass->activeEffect.Get());
     ASSERT_NE(cue, nullptr);
     glass->CoolDownTick = 30;
     glass->SkillDurationTick = 40;

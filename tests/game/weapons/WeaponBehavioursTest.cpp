@@ -11,6 +11,7 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/PointEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "weapons/ActiveEffectBase.h"
 #include "weapons/FanWind.h"
 #include "weapons/Hammer.h"
 #include "weapons/MagnifyingGlass.h"

@@ -132,7 +132,7 @@ TEST_F(SkillCycleTest, TheComputerFiresOnTheStepItsCountPassesItsRandomWait) {
 TEST_F(SkillCycleTest, TheCycleShowsItsCueLogsItsStatesAndCountsTheFiredSkill) {
     LogCapture log;
     ProbeSkill* probe = AddProbe(false, GameMode::Single);
-    auto* cue = static_cast<ColorActiveEffect*>(probe->activeEffect);
+    auto* cue = static_cast<ColorActiveEffect*>(probe->activeEffect.Get());
     EXPECT_TRUE(log.Contains("Chang State : WeaponNormal"));
     Step(kReload - 1);
     EXPECT_EQ(probe->normalState->TimeLifeTick, kReload - 1);
