@@ -34,7 +34,7 @@ void EpeDoublePlayer::recupstate() {
 void EpeDoublePlayer::FixedUpdate() {
     if (!active) return;
 
-    // 1-2. Input: this side's stick straight, or the thrust's own course while it is young.
+    // Input: this side's stick straight, or the thrust's own course while it is young.
     if (RecupHit >= kStickIgnoredFrom) {
         direction = Powerhit / 2;
     } else {
@@ -47,17 +47,17 @@ void EpeDoublePlayer::FixedUpdate() {
     if (direction.Magnitude() != 0) Powerhit = direction * 2;
     direction = direction.Normalized();
 
-    // 3-4. Arm and release; there is no touch test (JoystickOnZero stays false).
+    // Arm and release; there is no touch test (JoystickOnZero stays false).
     ReleaseTrigger();
     ++timeFirsAtt;
 
-    // 5. A refilled gauge clears the spent mark.
+    // A refilled gauge clears the spent mark.
     if (Propulsion <= kFullGauge && zeroAtteintGaz) {
         zeroAtteintGaz = false;
         if (SwordCharge) SwordCharge->startColor = Base;
     }
 
-    // 6. A thrust burns the gauge while it drives the blade, as the sword's does.
+    // A thrust burns the gauge while it drives the blade, as the sword's does.
     const float dt = Time::fixedDeltaTime();
     if (RecupHit > 0) {
         --RecupHit;
@@ -73,14 +73,14 @@ void EpeDoublePlayer::FixedUpdate() {
         }
     }
 
-    // 7. Steering, unless a clash took it away.
+    // Steering, unless a clash took it away.
     if (choctime < 1) {
         if (RecupHit < kStickIgnoredFrom + 1 && rb) rb->MovePosition(rb->position() + direction * speed * dt);
     } else {
         --choctime;
     }
 
-    // 8. A release on a full enough gauge starts a thrust.
+    // A release on a full enough gauge starts a thrust.
     if (directionChosen) {
         ShowGauge();
         if (Propulsion <= kThrustFrom && timeFirsAtt > kWarmUpSteps) {

@@ -43,28 +43,28 @@ void Hammer::EndThrust() {
 }
 
 void Hammer::FixedUpdate() {
-    // 1. The legs stride along the swing of the previous step.
+    // The legs stride along the swing of the previous step.
     if (Jambecode1) Jambecode1->WeaponMoove = Powerhit;
     if (Jambecode2) Jambecode2->WeaponMoove = Powerhit;
 
-    // 2-3. Input: a young swing keeps its own course.
+    // Input: a young swing keeps its own course.
     if (RecupHit >= kStickIgnoredFrom) direction = Powerhit / 2;
     else ReadInput(PlayerOneOrTwo);
     if (direction.Magnitude() != 0) Powerhit = direction * 2;
     direction = direction.Normalized();
 
-    // 4-5. Arm and release.
+    // Arm and release.
     ReleaseTrigger();
     ++timeFirsAtt;
 
-    // 6. A spent gauge holds the swing until it is full again.
+    // A spent gauge holds the swing until it is full again.
     if (Propulsion > kFullGauge && zeroAtteintGaz) Powerhit = {};
     if (Propulsion <= kFullGauge && zeroAtteintGaz) {
         zeroAtteintGaz = false;
         if (SwordCharge) SwordCharge->startColor = Base;
     }
 
-    // 7. Steering between swings; a swing burns the gauge and spins the head round.
+    // Steering between swings; a swing burns the gauge and spins the head round.
     const float dt = Time::fixedDeltaTime();
     if (RecupHit <= 0) {
         if (rbSword) rbSword->AddForce(direction * maniment * dt);
@@ -80,7 +80,7 @@ void Hammer::FixedUpdate() {
         }
     }
 
-    // 8. A release on a full gauge starts a swing.
+    // A release on a full gauge starts a swing.
     if (directionChosen) {
         ShowGauge();
         if (Propulsion <= kFullGauge && timeFirsAtt > kWarmUpSteps) {

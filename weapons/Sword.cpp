@@ -31,28 +31,28 @@ void Sword::recupstate() {
 }
 
 void Sword::FixedUpdate() {
-    // 1. The legs stride along the thrust of the previous step.
+    // The legs stride along the thrust of the previous step.
     if (Jambecode1) Jambecode1->WeaponMoove = Powerhit;
     if (Jambecode2) Jambecode2->WeaponMoove = Powerhit;
 
-    // 2-3. Input: a young thrust keeps its own course.
+    // Input: a young thrust keeps its own course.
     if (RecupHit >= kStickIgnoredFrom) direction = Powerhit / 2;
     else ReadInput(IsPlayer2);
     if (direction.Magnitude() != 0) Powerhit = direction * 2;
     direction = direction.Normalized();
 
-    // 4-5. Arm and release.
+    // Arm and release.
     ReleaseTrigger();
     ++timeFirsAtt;
 
-    // 6. A spent gauge keeps the blade still until it has filled again.
+    // A spent gauge keeps the blade still until it has filled again.
     if (Propulsion <= SWORD_POWER_RANGE && zeroAtteintGaz) {
         zeroAtteintGaz = false;
         if (SwordCharge) SwordCharge->startColor = Base;
     }
     if (zeroAtteintGaz && Propulsion > kSpentHoldsUntil) Powerhit = {};
 
-    // 7. A thrust burns the gauge while it drives the blade; between thrusts the gauge only fills.
+    // A thrust burns the gauge while it drives the blade; between thrusts the gauge only fills.
     if (RecupHit > 0) {
         --RecupHit;
         if (Propulsion <= 0) {
@@ -67,7 +67,7 @@ void Sword::FixedUpdate() {
         }
     }
 
-    // 8. A release on a full gauge starts a thrust.
+    // A release on a full gauge starts a thrust.
     if (directionChosen) {
         ShowGauge();
         if (Propulsion <= SWORD_POWER_RANGE && timeFirsAtt > kWarmUpSteps) {

@@ -159,18 +159,18 @@ void PlayerDirection::RaiseShield() {
 }
 
 void PlayerDirection::FixedUpdate() {
-    // 1. Counters.
+    // Step counters: jump tick, weapon power, charge, and the arm stun fading away.
     ++JumpTick;
     --PowerWeapon;
     --Charge;
     stunBras /= 1.4f;
 
-    // 2-3. Steering: only the angle of the raw direction counts; upward only while grounded.
+    // Steering: only the angle of the raw direction counts; upward only while grounded.
     Vector2 raw = RawDirection();
     direction = Vector2{raw.x + Devx, raw.y + Devy}.Normalized() * ability;
     if (direction.y > 0) direction.y *= DirectionHaut;
 
-    // 4. Charge bar, shield recharge, jump and shield, torso hold.
+    // Charge bar, shield recharge, jump and shield, torso hold.
     if (IsHuman) {
         if (ColTime > 30) {
             if (direction.y > 0.7f || direction.y < -0.8f) {
@@ -207,7 +207,7 @@ void PlayerDirection::FixedUpdate() {
         }
     }
 
-    // 5. Grounded countdown, used by the next step.
+    // Grounded countdown, used by the next step.
     if (ColTime >= 1) {
         DirectionHaut = 1;
         --ColTime;
@@ -215,7 +215,7 @@ void PlayerDirection::FixedUpdate() {
         DirectionHaut = 0;
     }
 
-    // 6. Drive the hand.
+    // Drive the hand.
     if (stunBras <= 1 && rb) {
         rb->MovePosition(rb->position() + direction * speed * PauseCherche * Time::fixedDeltaTime());
         ability = 1;

@@ -54,10 +54,10 @@ void CollisionWeapon::ReplaySparks(Vector2 at) {
 void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
     GameObject* other = hit.gameObject;
     if (!other) return;
-    // 1. Only the other side's parts count.
+    // Only the other side's parts count.
     if (AttackOnlyEnnemy && !((BlueObject && other->layer() == 11) || (RedObject && other->layer() == 8))) return;
 
-    // 2-3. Damage by the part touched; speed does not matter.
+    // Damage by the part touched; speed does not matter.
     float speed = Membre ? Membre->velocity().Magnitude() : 0;
     if (TimeCollision < 0 && AutreJoueur) {
         float damage = 0;
@@ -70,10 +70,10 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
         }
     }
 
-    // 4. Still cooling down from a full hit: damage only.
+    // Still cooling down from a full hit: damage only.
     if (TimeReCollision >= 0) return;
 
-    // 5-6. Push and sound for each contact point, the impact carried from one point to the next.
+    // Push and sound for each contact point, the impact carried from one point to the next.
     float impact = std::min(speed * 10, 200.0f);
     Vector2 here = transform()->position().xy();
     Rigidbody2D* body = hit.rigidbody;
@@ -106,7 +106,7 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
         ReplaySparks(contact.point);
     }
 
-    // 7. Both cool-downs restart, also for a touch of the ground or a wall.
+    // Both cool-downs restart, also for a touch of the ground or a wall.
     TimeReCollision = 10;
     TimeCollision = 5;
 }

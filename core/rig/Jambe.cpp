@@ -20,14 +20,14 @@ void Jambe::Awake() {
 float Jambe::OwnAngle() const { return hinge_ ? hinge_->jointAngle() : 0; }
 
 void Jambe::FixedUpdate() {
-    // 1. The knee's current limits, and this leg's angle for the other leg to read.
+    // The knee's current limits, and this leg's angle for the other leg to read.
     JointAngleLimits2D limits = knee_ ? knee_->limits() : JointAngleLimits2D{};
     anglejambe = OwnAngle();
 
-    // 2. Swing.
+    // Swing the thigh in the phase's direction.
     if (rb) rb->MoveRotation(rb->rotation() + revSpeed * direction * Time::fixedDeltaTime());
 
-    // 3-4. Knee limits toward the steering side; narrow limits of the phase at rest.
+    // Knee limits toward the steering side; narrow limits of the phase at rest.
     float dx = BrasMove ? BrasMove->direction.x : 0;
     float wx = WeaponMoove.x;
     if (dx > 0.1f || wx > 0.1f) limits = {0, 90};
@@ -38,7 +38,7 @@ void Jambe::FixedUpdate() {
     }
     if (knee_) knee_->SetLimits(limits);
 
-    // 5. Phases.
+    // Switch phases with the other leg once this one has swung far enough.
     bool steered = std::fabs(dx) > 0.4f || std::fabs(wx) > 0.4f;
     if (state == 2) {
         direction = 1;
