@@ -16,6 +16,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progression/GameManager.h"
 #include "services/GameSceneManager.h"
+#include "app/FightScene.h"
 #include "app/SceneRegistry.h"
 #include "app/ServicesPrefab.h"
 
@@ -31,13 +32,19 @@ float Tilt(const Character* c) {
 
 } // namespace
 
-SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t seed) {
+SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t seed) : settings_(settings) {
     PlayerPrefs::Install(SettingsStore::OpenInMemory());
     InputFeed::Reset();
     runtime_ = std::make_unique<Runtime>(seed);
     Runtime& rt = *runtime_;
     rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::make_unique<SoundBank>()));
     SceneRegistry::RegisterScenes(rt.scenes());
+    // The fight scene as the game builds it, with the computer put at the sticks before its
+    // components wake: the first match and every replay alike.
+    rt.scenes().RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [this] {
+        FightScene::Built built = FightScene::Build();
+        DriveFighters(built.fighter1, built.fighter2);
+    });
     {
         BuildScope scope;
         ServicesPrefab::Build();
@@ -57,19 +64,24 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     }
     match_ = match;
     ready_ = true;
-    if (settings.level1) {
-        PlayerDirection* arm1 = match->Character1->playerDirection;
-        arm1->autopilotTarget = match->Character2->Corps1;
-        arm1->autopilotLevel = *settings.level1;
-    }
-    // In Versus nobody holds the second stick either: the computer plays it at its level.
-    if (settings.mode == GameMode::Versus) match->Character2->playerDirection->AiMaster = true;
 
     subscription_ = GameBegin::MatchEnded().Subscribe([this](bool player1Win) {
+        ++matchesEnded_;
         if (winner_) return;
         winner_ = player1Win ? 1 : 2;
         reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
     });
+}
+
+void SimulatedMatch::DriveFighters(Character* fighter1, Character* fighter2) const {
+    if (!fighter1 || !fighter2) return;
+    if (settings_.level1) {
+        PlayerDirection* arm1 = fighter1->playerDirection;
+        arm1->autopilotTarget = fighter2->Corps1;
+        arm1->autopilotLevel = *settings_.level1;
+    }
+    // In Versus nobody holds the second stick either: the computer plays it at its level.
+    if (settings_.mode == GameMode::Versus) fighter2->playerDirection->AiMaster = true;
 }
 
 SimulatedMatch::~SimulatedMatch() {

@@ -1,22 +1,23 @@
 // One headless match as the simulator and the benchmarks play it: its own runtime seeded for the
 // match, an in-memory settings store, no window and no sound. The session is set the way the menus
 // would leave it, the fight scene is loaded, and the computer drives fighter 2 (and fighter 1 with
-// an autopilot level; in Versus, fighter 2 at the second stick too).
+// an autopilot level; in Versus, fighter 2 at the second stick too). Stepped on past its end, it
+// follows the game's replays, each new match driven the same way, as a long headless run is.
 #pragma once
-
-#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "progression/GameMode.h"
 
 namespace vf {
 
-class Runtime;
+class Character;
 class GameBegin;
+class Runtime;
 
 struct SimulatedMatchSettings {
     GameMode mode = GameMode::Single;
@@ -39,6 +40,8 @@ public:
     void Step();
 
     bool ended() const { return winner_ != 0; }
+    // Matches ended so far, replays included.
+    int matchesEnded() const { return matchesEnded_; }
     int winner() const { return winner_; } // 1, 2, or 0 while playing
     const std::string& reason() const { return reason_; } // "health", "killzone", "timeout"
     int64_t steps() const;
@@ -50,11 +53,16 @@ public:
     Runtime& runtime() { return *runtime_; }
 
 private:
+    // Puts the computer at the sticks the settings ask for.
+    void DriveFighters(Character* fighter1, Character* fighter2) const;
+
     std::unique_ptr<Runtime> runtime_;
+    SimulatedMatchSettings settings_;
     Ref<GameBegin> match_; // the scene's current controller
     bool ready_ = false;
     int subscription_ = -1;
     int winner_ = 0;
+    int matchesEnded_ = 0;
     std::string reason_ = "timeout";
     int64_t fighting_ = 0, upright1_ = 0, upright2_ = 0;
 };
