@@ -239,8 +239,8 @@ Command Application::CommandFor(const GameDefinition& game) {
     command.summary = "Plays " + game.title + " in a window, or with no window and no sound (--headless).";
     command.options = {
         Option::Flag("headless", "no window and no audio device; frames run as fast as possible"),
-        Option::Flag("realtime", "pace headless frames to the wall clock").Needs("headless"),
-        Option::Real("fps", "N", 1, 1000, "frame rate of a headless run (default 50: one physics step a frame)")
+        Option::Flag("realtime", "pace frames to the wall clock").Needs("headless"),
+        Option::Real("fps", "N", 1, 1000, "frame rate, 1 to 1000 (default 50: one physics step a frame)")
             .Needs("headless"),
         Option::Whole("seed", "N", 0, std::numeric_limits<uint64_t>::max(),
                       "seed of the game's random source (a run with a seed repeats exactly)"),

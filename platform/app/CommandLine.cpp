@@ -213,7 +213,7 @@ std::string CommandLine::Usage(const Command& command) {
     out << "\n" << command.summary << "\n\nOptions:\n";
     for (const Option& o : AllOptions(command))
         Column(out, Dashed(o.name) + (o.valueName.empty() ? "" : " " + o.valueName),
-               o.help + (o.needs.empty() ? "" : " (with " + Dashed(o.needs) + ")"));
+               (o.needs.empty() ? "" : "with " + Dashed(o.needs) + ": ") + o.help);
     if (!command.subcommands.empty()) {
         out << "\nCommands (" << command.program << " COMMAND --help lists a command's options):\n";
         for (const Subcommand& s : command.subcommands) Column(out, s.name, s.summary);

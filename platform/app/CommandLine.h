@@ -4,7 +4,8 @@
 //
 // What is refused, always with exit status 2 and a message naming the option:
 //   an unknown option, a stray argument        "unknown option --colour"
-//   a missing value, an empty value            "--seed needs a value (--seed N)"
+//   a missing value                            "--seed needs a value (--seed N)"
+//   an empty text                              "--data-dir cannot be empty (--data-dir DIR)"
 //   a number that does not parse, is NaN or    "--fps needs a number from 1 to 1000, got 'nan'"
 //   infinite, is not whole, or is out of range
 //   an option given twice                      "--seed is given twice"

@@ -91,7 +91,7 @@ TEST_F(VexfoldGameTest, TheLastEntryOfEachCatalogueListIsAccepted) {
 TEST_F(VexfoldGameTest, HelpListsTheGameOptionsAndTheCommands) {
     std::string help;
     EXPECT_EQ(RunGame("--help", &help), 0);
-    for (const char* text : {"--headless", "--map N", "--weapon N", "(with --practice)", "Commands", "sim "})
+    for (const char* text : {"--headless", "--map N", "--weapon N", "with --practice: fighter 1's weapon", "Commands", "sim "})
         EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
     std::string version;
     EXPECT_EQ(RunGame("--version", &version), 0);

@@ -71,6 +71,8 @@ TEST(CommandLineTest, MistakesNameTheOptionAndTheValue) {
              {{"--seconds", "-inf"}, "--seconds needs a number above 0, got '-inf'"},
              {{"--seconds", "1e999"}, "--seconds needs a number above 0, got '1e999'"}, // overflows to infinity
              {{"--seconds", "0"}, "--seconds needs a number above 0, got '0'"},
+             {{"--seconds", "-1"}, "--seconds needs a number above 0, got '-1'"},
+             {{"--frames", "1.5"}, "--frames needs a whole number from 1 to 1000, got '1.5'"},
              {{"--mode", "brawl"}, "--mode needs single or versus, got 'brawl'"},
              {{"--bogus"}, "unknown option --bogus"},
              {{"-x"}, "unknown option -x"},
@@ -110,7 +112,7 @@ TEST(CommandLineTest, UsageListsOptionsTheirNeedsAndCommands) {
     c.subcommands = {{"sim", "play matches headless", nullptr}};
     const std::string usage = CommandLine::Usage(c);
     for (const char* text : {"Usage: prog [options]", "prog COMMAND [options]", "Tests the parser.",
-                             "--data-dir DIR", "--mode single|versus", "--weapon N", "weapon (with --practice)",
+                             "--data-dir DIR", "--mode single|versus", "--weapon N", "with --practice: weapon",
                              "--help", "--version", "  sim ", "play matches headless"})
         EXPECT_NE(usage.find(text), std::string::npos) << text << "\n" << usage;
 }
