@@ -1,7 +1,8 @@
-// Runs the game: reads the command line, opens the data directory, log and settings store, opens
-// the window (or none when headless), adds the runtime's subsystems, lets the game load its content
-// and register its scenes, then runs frames until the window closes or the requested run time is
-// over. The game supplies a GameDefinition; everything else is the same for every run mode.
+// Runs the game: reads the command line (or hands it to one of the program's other run modes, such
+// as `vexfold sim`), opens the data directory, log and settings store, opens the window (or none
+// when headless), adds the runtime's subsystems, lets the game load its content and register its
+// scenes, then runs frames until the window closes or the requested run time is over. The game
+// supplies a GameDefinition; everything else is the same for every run mode.
 #pragma once
 
 #include <cstdint>
