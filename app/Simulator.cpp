@@ -4,16 +4,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
 #include "core/match/MatchStats.h"
+#include "platform/app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/DataPaths.h"
 #include "progression/GameData.h"
+#include "app/MatchOptions.h"
 #include "app/SimulatedMatch.h"
 #include "app/VexfoldGame.h"
 
@@ -43,95 +46,52 @@ struct MatchResult {
     double upright1 = 0, upright2 = 0;
 };
 
-const char* kUsage =
-    "Usage: vexfold sim [options]\n\n"
-    "  --mode single|versus  the match kind (default single)\n"
-    "  --level1 L            the computer also drives fighter 1, at level L (simulation only)\n"
-    "  --level2 L            the computer level of fighter 2 (default 3; in versus it also drives it)\n"
-    "  --weapon1 I, --weapon2 I   catalogue weapon index (default 0: random)\n"
-    "  --map I               arena index, 0 to 23 (default random)\n"
-    "  --seed S              seed of the run (default 1); match k is played with seed S + k\n"
-    "  --matches K           number of matches (default 1)\n"
-    "  --max-seconds T       game seconds before a match is a timeout (default 180)\n"
-    "  --threads N           matches played at once (default 1)\n"
-    "  --data-dir DIR        where the log goes\n";
-
-bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+Command SimCommand() {
+    using MatchOptions::Entry;
+    Command command;
+    command.program = "vexfold sim";
+    command.summary = "Plays whole matches with no window and no sound, as fast as the machine allows, and prints\n"
+                      "one JSON line per match and a summary line.";
+    command.options = {
+        MatchOptions::Mode("the match kind (default single; in versus the computer plays the second stick too)"),
+        MatchOptions::Level("level1", "the computer also drives fighter 1, at level L (simulation only)"),
+        MatchOptions::Level("level2", "the computer's level for fighter 2 (default 3)"),
+        Entry("weapon1", "fighter 1's weapon (catalogue index, default 0: random)"),
+        Entry("weapon2", "fighter 2's weapon (catalogue index, default 0: random)"),
+        Entry("map", "the arena: catalogue entry N (0 random, the default; 1 to 24 the arenas)"),
+        Option::Whole("seed", "S", 0, std::numeric_limits<uint64_t>::max(),
+                      "seed of the run (default 1); match k is played with seed S + k"),
+        Option::Whole("matches", "K", 1, 10000000, "number of matches (default 1)"),
+        Option::Whole("max-seconds", "T", 1, 100000, "game seconds before a match is a timeout (default 180)"),
+        Option::Whole("threads", "N", 1, 256, "matches played at once (default 1)"),
+        Option::Text("data-dir", "DIR", "where the log (sim.log) goes"),
+    };
+    return command;
 }
 
-std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
+Options ReadOptions(const ParsedOptions& given) {
     Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            error = "help";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            error = "option " + a + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& v = args[++i];
-        int n = 0;
-        auto number = [&](int lo, int hi) {
-            if (!ParseInt(v, n) || n < lo || n > hi) {
-                error = a + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got '" + v + "'";
-                return false;
-            }
-            return true;
-        };
-        if (a == "--mode") {
-            if (v == "single") o.match.mode = GameMode::Single;
-            else if (v == "versus") o.match.mode = GameMode::Versus;
-            else {
-                error = "--mode needs single or versus, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--level1") {
-            if (!number(0, 9)) return std::nullopt;
-            o.match.level1 = n;
-        } else if (a == "--level2") {
-            if (!number(0, 9)) return std::nullopt;
-            o.match.level2 = n;
-        } else if (a == "--weapon1" || a == "--weapon2") {
-            if (!number(0, 1000)) return std::nullopt;
-            (a == "--weapon1" ? o.match.weapon1 : o.match.weapon2) = n;
-        } else if (a == "--map") {
-            if (!number(0, 1000)) return std::nullopt;
-            o.match.map = n;
-        } else if (a == "--seed") {
-            try {
-                size_t used = 0;
-                o.seed = std::stoull(v, &used);
-                if (used != v.size()) throw 0;
-            } catch (...) {
-                error = "--seed needs a whole number, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--matches") {
-            if (!number(1, 10000000)) return std::nullopt;
-            o.matches = n;
-        } else if (a == "--max-seconds") {
-            if (!number(1, 100000)) return std::nullopt;
-            o.maxSeconds = n;
-        } else if (a == "--threads") {
-            if (!number(1, 256)) return std::nullopt;
-            o.threads = n;
-        } else if (a == "--data-dir") {
-            o.dataDir = v;
-        } else {
-            error = "unknown option " + a;
-            return std::nullopt;
-        }
-    }
+    o.match.mode = MatchOptions::ReadMode(given, o.match.mode);
+    if (given.Has("level1")) o.match.level1 = given.Int("level1", 0);
+    o.match.level2 = given.Int("level2", o.match.level2);
+    o.match.weapon1 = given.Int("weapon1", o.match.weapon1);
+    o.match.weapon2 = given.Int("weapon2", o.match.weapon2);
+    // The match settings count arenas from 0 and take -1 for a random one.
+    o.match.map = given.Int("map", 0) - 1;
+    o.seed = given.Whole("seed", o.seed);
+    o.matches = given.Int("matches", o.matches);
+    o.maxSeconds = given.Int("max-seconds", static_cast<int>(o.maxSeconds));
+    o.threads = given.Int("threads", o.threads);
+    o.dataDir = given.Text("data-dir");
     return o;
+}
+
+// Match k is played with seed S + k: the last one must not wrap around to seed 0.
+std::string CheckSeeds(const Options& o) {
+    const uint64_t room = std::numeric_limits<uint64_t>::max() - o.seed;
+    if (static_cast<uint64_t>(o.matches - 1) <= room) return "";
+    return "--seed " + std::to_string(o.seed) + " with --matches " + std::to_string(o.matches) +
+           " runs past the largest seed, " + std::to_string(std::numeric_limits<uint64_t>::max());
 }
 
 MatchResult PlayMatch(const Options& options, int index) {
@@ -143,7 +103,7 @@ MatchResult PlayMatch(const Options& options, int index) {
         if (match.Ready()) {
             const int64_t maxSteps = static_cast<int64_t>(options.maxSeconds / Runtime::kFixedDeltaTime);
             while (!match.ended() && match.steps() < maxSteps) match.Step();
-            result.map = match.map();
+            result.map = match.map() + 1; // the catalogue entry, as --map takes it
             result.weapon1 = match.weapon(1);
             result.weapon2 = match.weapon(2);
             result.winner = match.winner();
@@ -184,17 +144,12 @@ std::string Line(const MatchResult& r) {
 } // namespace
 
 int Run(const std::vector<std::string>& args) {
-    std::string error;
-    auto parsed = Parse(args, error);
-    if (!parsed) {
-        if (error == "help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "vexfold sim: %s\nTry 'vexfold sim --help'.\n", error.c_str());
-        return 2;
-    }
-    const Options& options = *parsed;
+    const Command command = SimCommand();
+    int status = 0;
+    std::optional<ParsedOptions> given = CommandLine::Read(command, args, status);
+    if (!given) return status;
+    const Options options = ReadOptions(*given);
+    if (std::string error = CheckSeeds(options); !error.empty()) return CommandLine::Refuse(command, error);
     // Only problems reach the console: standard output carries the result lines.
     Log::SetConsoleLevel(LogLevel::Error);
     if (!options.dataDir.empty()) {
@@ -205,10 +160,8 @@ int Run(const std::vector<std::string>& args) {
         // Content is checked once, before any match thread starts.
         Runtime check(0);
         if (!VexfoldGame::LoadContent(check, true)) return 1;
-        if (options.match.map >= static_cast<int>(GameData::LoadCatalogue().Value()->Maps.size()) - 1) {
-            std::fprintf(stderr, "vexfold sim: --map %d is not an arena\n", options.match.map);
-            return 2;
-        }
+        std::string error = MatchOptions::CheckCatalogue(*given, *GameData::LoadCatalogue().Value());
+        if (!error.empty()) return CommandLine::Refuse(command, error);
     }
 
     std::vector<std::optional<MatchResult>> results(static_cast<size_t>(options.matches));

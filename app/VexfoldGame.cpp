@@ -19,6 +19,7 @@
 #include "progression/GameData.h"
 #include "platform/graphics/Art.h"
 #include "services/GameSceneManager.h"
+#include "app/MatchOptions.h"
 #include "app/SceneRegistry.h"
 #include "weapons/WeaponCatalog.h"
 
@@ -38,37 +39,20 @@ void EnsureRemoteConfig(const std::string& path) {
     std::ofstream(path) << "{\n  \"ShowAdsWithTime\": false,\n  \"Time_Ads\": 60,\n  \"Time_Rate\": 320\n}\n";
 }
 
-// The match and the practice run asked for; false (with the error printed) for a bad value.
-bool ReadFightSetup(const AppOptions& options) {
+// The match and the practice run asked for, from options already checked.
+void ReadFightSetup(const ParsedOptions& given) {
     FightSetup& setup = FightSetup::Current();
-    if (options.Has("mode")) {
-        const std::string mode = options.game.at("mode");
-        if (mode == "single") setup.mode = GameMode::Single;
-        else if (mode == "versus") setup.mode = GameMode::Versus;
-        else return Report("--mode needs single or versus, got '" + mode + "'");
-    }
-    if (!options.GetInt("level", setup.aiLevel, setup.aiLevel) || setup.aiLevel < 1 || setup.aiLevel > 6)
-        return Report("--level needs a whole number from 1 to 6");
-    setup.practice = options.Has("practice");
-    struct Option {
-        const char* name;
-        int* target;
-    };
-    for (Option o : {Option{"map", &setup.mapUIIndex}, Option{"weapon", &setup.fighter1.weaponIndex},
-                     Option{"face", &setup.fighter1.faceIndex}, Option{"color", &setup.fighter1.colorIndex},
-                     Option{"weapon2", &setup.fighter2.weaponIndex}, Option{"face2", &setup.fighter2.faceIndex},
-                     Option{"color2", &setup.fighter2.colorIndex}}) {
-        if (!options.GetInt(o.name, *o.target, *o.target)) return Report(std::string("--") + o.name + " needs a whole number");
-    }
-    if (options.Has("map")) setup.matchMapUIIndex = setup.mapUIIndex;
-    return true;
-}
-
-// Checks a catalogue index given on the command line.
-bool InRange(const char* option, int value, size_t count) {
-    if (value >= 0 && static_cast<size_t>(value) < count) return true;
-    return Report(std::string("--") + option + " " + std::to_string(value) + " is not in the catalogue (0 to " +
-                  std::to_string(count - 1) + ")");
+    setup.mode = MatchOptions::ReadMode(given, setup.mode);
+    setup.aiLevel = given.Int("level", setup.aiLevel);
+    setup.practice = given.Has("practice");
+    setup.mapUIIndex = given.Int("map", setup.mapUIIndex);
+    if (given.Has("map")) setup.matchMapUIIndex = setup.mapUIIndex;
+    setup.fighter1.weaponIndex = given.Int("weapon", setup.fighter1.weaponIndex);
+    setup.fighter1.faceIndex = given.Int("face", setup.fighter1.faceIndex);
+    setup.fighter1.colorIndex = given.Int("color", setup.fighter1.colorIndex);
+    setup.fighter2.weaponIndex = given.Int("weapon2", setup.fighter2.weaponIndex);
+    setup.fighter2.faceIndex = given.Int("face2", setup.fighter2.faceIndex);
+    setup.fighter2.colorIndex = given.Int("color2", setup.fighter2.colorIndex);
 }
 
 } // namespace
@@ -89,39 +73,33 @@ bool LoadContent(Runtime& runtime, bool headless) {
 }
 
 GameDefinition Definition() {
+    using MatchOptions::Entry;
     GameDefinition game;
     game.title = "Vexfold";
     game.options = {
-        {"mode", "single|versus", "the match the game opens on: against the computer (default) or two players"},
-        {"level", "L", "the computer's level in a single match, 1 to 6 (default 3)"},
-        {"map", "N", "the arena: catalogue entry N (0 random, 1 to 24 the arenas; default 21)"},
-        {"practice", "", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"},
-        {"weapon", "N", "practice: fighter 1's weapon (catalogue index, 0 random)"},
-        {"face", "N", "practice: fighter 1's face (catalogue index, 0 random)"},
-        {"color", "N", "practice: fighter 1's colour (catalogue index)"},
-        {"weapon2", "N", "practice: fighter 2's weapon"},
-        {"face2", "N", "practice: fighter 2's face"},
-        {"color2", "N", "practice: fighter 2's colour"},
+        MatchOptions::Mode("the match the game opens on: against the computer (default) or two players"),
+        MatchOptions::Level("level", "the computer's level in a single match, 1 to 6 (default 3)"),
+        Entry("map", "the arena: catalogue entry N (0 random, 1 to 24 the arenas; default 21)"),
+        Option::Flag("practice", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"),
+        Entry("weapon", "fighter 1's weapon (catalogue index, 0 random)").Needs("practice"),
+        Entry("face", "fighter 1's face (catalogue index, 0 random)").Needs("practice"),
+        Entry("color", "fighter 1's colour (catalogue index)").Needs("practice"),
+        Entry("weapon2", "fighter 2's weapon").Needs("practice"),
+        Entry("face2", "fighter 2's face").Needs("practice"),
+        Entry("color2", "fighter 2's colour").Needs("practice"),
     };
     game.setup = [](Runtime& runtime, const AppOptions& options, const DataPaths& paths) {
         RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
-        if (!ReadFightSetup(options) || !LoadContent(runtime, options.headless)) return false;
-        const Catalogue& catalogue = *GameData::LoadCatalogue().Value();
-        const FightSetup& setup = FightSetup::Current();
-        if (setup.matchMapUIIndex && !InRange("map", *setup.matchMapUIIndex, catalogue.Maps.size())) return false;
-        if (setup.practice &&
-            !(InRange("map", setup.mapUIIndex, catalogue.Maps.size()) &&
-              InRange("weapon", setup.fighter1.weaponIndex, catalogue.Weapons.size()) &&
-              InRange("weapon2", setup.fighter2.weaponIndex, catalogue.Weapons.size()) &&
-              InRange("face", setup.fighter1.faceIndex, catalogue.Faces.size()) &&
-              InRange("face2", setup.fighter2.faceIndex, catalogue.Faces.size()) &&
-              InRange("color", setup.fighter1.colorIndex, catalogue.Colors.size()) &&
-              InRange("color2", setup.fighter2.colorIndex, catalogue.Colors.size())))
-            return false;
+        if (!LoadContent(runtime, options.headless)) return false;
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
+    };
+    game.applyOptions = [](const AppOptions& options) {
+        std::string error = MatchOptions::CheckCatalogue(options.given, *GameData::LoadCatalogue().Value());
+        if (error.empty()) ReadFightSetup(options.given);
+        return error;
     };
     // Until the menus exist the game opens on a match (Single against the computer by default).
     game.firstScene = [](const AppOptions&) { return GameSceneManager::GAMEPLAY_SCENE; };

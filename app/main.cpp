@@ -1,5 +1,5 @@
-// The vexfold program: the game on the runtime's application shell, or the headless match
-// simulator (`vexfold sim ...`).
+// The vexfold program: the game on the runtime's application shell, or one of its other run modes
+// chosen by the first argument (`vexfold sim ...`, the headless match simulator).
 #include <string>
 #include <vector>
 
@@ -8,7 +8,9 @@
 #include "app/VexfoldGame.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "sim") return vf::Simulator::Run({args.begin() + 1, args.end()});
-    return vf::Application::Run(args, vf::VexfoldGame::Definition());
+    vf::GameDefinition game = vf::VexfoldGame::Definition();
+    game.commands = {
+        {"sim", "play whole matches with no window and no sound and print their results", vf::Simulator::Run},
+    };
+    return vf::Application::Run({argv + 1, argv + argc}, game);
 }

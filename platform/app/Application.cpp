@@ -37,141 +37,248 @@ void DescribeBody(GameObject* go, nlohmann::ordered_json& out) {
     }
 }
 
+// The data directory with the log file and the settings store in it, open while this lives: however
+// the run ends, the store is saved and dropped and the log gets its closing line.
+class DataSession {
+public:
+    explicit DataSession(const std::string& dataDir) : paths_(DataPaths::Create(dataDir)) {
+        if (paths_.Ready()) Log::OpenFile(paths_.LogFile());
+        PlayerPrefs::Install(paths_.Ready() ? SettingsStore::Open(paths_.SettingsDatabase())
+                                            : SettingsStore::OpenInMemory());
+    }
+    ~DataSession() {
+        PlayerPrefs::Save();
+        PlayerPrefs::Uninstall();
+        Log::Info("Vexfold stopped");
+        Log::CloseFile();
+    }
+    DataSession(const DataSession&) = delete;
+    DataSession& operator=(const DataSession&) = delete;
+
+    const DataPaths& paths() const { return paths_; }
+
+private:
+    DataPaths paths_;
+};
+
+// One run of the game from the window to the last frame.
+class GameRun {
+public:
+    GameRun(const GameDefinition& game, const AppOptions& options) : game_(game), options_(options) {}
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+    ~GameRun() {
+        if (render_) render_->SetDevice(nullptr);
+    }
+
+    // Opens the window unless the run is headless; false (printed) when none can be opened.
+    bool OpenWindow();
+    // The runtime, its subsystems, the script player, the game's content and its first scene.
+    // Returns 0, or the exit status to end with (the reason is printed).
+    int SetUp(uint64_t seed, std::vector<ScriptEvent> script, const DataPaths& paths, const Command& command);
+    // Runs frames until the window closes or the run is over; returns the exit status.
+    int Loop();
+
+private:
+    void AddScriptPlayer(std::vector<ScriptEvent> script);
+    // The frame's time step; nothing while the window is in the background (the game is paused).
+    std::optional<double> NextDelta();
+    bool IsLastFrame(double dt) const;
+    // Headless runs have no device at all: an offscreen one is only made when a screenshot asks for
+    // one, so plain headless runs never touch a display.
+    GraphicsDevice* EnsureDevice();
+
+    const GameDefinition& game_;
+    const AppOptions& options_;
+    // Declared before the runtime, so the window outlives it: subsystems still reach it while the
+    // runtime shuts down.
+    std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<Runtime> runtime_;
+    EventPump* pump_ = nullptr;
+    ScriptPlayer* player_ = nullptr;
+    RenderSystem* render_ = nullptr;
+    bool quit_ = false;
+    bool screenshotFailed_ = false;
+    bool finalShotRequested_ = false;
+    Clock::time_point last_;
+};
+
+bool GameRun::OpenWindow() {
+    if (options_.headless) return true;
+    device_ = GraphicsDevice::CreateWindowed(game_.title, options_.windowWidth, options_.windowHeight);
+    if (!device_) {
+        std::fprintf(stderr, "vexfold: no window could be opened (try --headless)\n");
+        return false;
+    }
+    if (options_.fullscreen) device_->SetFullscreen(true);
+    return true;
+}
+
+int GameRun::SetUp(uint64_t seed, std::vector<ScriptEvent> script, const DataPaths& paths, const Command& command) {
+    runtime_ = std::make_unique<Runtime>(seed);
+    InputFeed::Reset();
+    pump_ = &runtime_->Add(std::make_unique<EventPump>(device_.get()));
+    if (!options_.script.empty()) AddScriptPlayer(std::move(script));
+    EventSystem::Of(*runtime_);
+    render_ = &RenderSystem::Of(*runtime_);
+    render_->SetDevice(device_.get());
+    render_->screenshotTaken.Subscribe([this](const std::string&, bool ok) {
+        if (!ok) screenshotFailed_ = true;
+    });
+
+    if (game_.setup && !game_.setup(*runtime_, options_, paths)) return 1;
+    if (game_.applyOptions) {
+        if (std::string error = game_.applyOptions(options_); !error.empty()) return CommandLine::Refuse(command, error);
+    }
+    runtime_->scenes().LoadScene(game_.firstScene ? game_.firstScene(options_) : 0);
+    return 0;
+}
+
+void GameRun::AddScriptPlayer(std::vector<ScriptEvent> script) {
+    ScriptPlayer::Hooks hooks;
+    hooks.tap = [](GameObject* go) { return EventSystem::Of(Runtime::Current()).SimulateTap(go); };
+    hooks.screenshot = [this](const std::string& path) {
+        render_->SetDevice(EnsureDevice());
+        render_->RequestScreenshot(path);
+    };
+    hooks.quit = [this] { quit_ = true; };
+    hooks.describe = DescribeBody;
+    player_ = &runtime_->Add(std::make_unique<ScriptPlayer>(std::move(script), hooks));
+}
+
+std::optional<double> GameRun::NextDelta() {
+    if (options_.headless) return 1.0 / options_.headlessFps;
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    if (!Input::focusLost()) return dt;
+    // Paused while the window is in the background: keep reading events only.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    InputFeed::BeginFrame();
+    pump_->FrameBegin();
+    last_ = Clock::now();
+    return std::nullopt;
+}
+
+bool GameRun::IsLastFrame(double dt) const {
+    return (options_.frames && runtime_->frameCount() + 1 >= *options_.frames) ||
+           (options_.seconds && runtime_->unscaledTime() + dt >= *options_.seconds - 1e-9);
+}
+
+GraphicsDevice* GameRun::EnsureDevice() {
+    if (!device_) device_ = GraphicsDevice::CreateOffscreen();
+    return device_.get();
+}
+
+int GameRun::Loop() {
+    // A headless run with a script and no run time of its own ends when the script is done.
+    const bool endsWithScript = player_ && options_.headless && !options_.frames && !options_.seconds;
+    const auto realtimeStart = Clock::now();
+    last_ = realtimeStart;
+    while (!pump_->quitRequested()) {
+        std::optional<double> dt = NextDelta();
+        if (!dt) continue;
+        const bool lastFrame = IsLastFrame(*dt);
+        if (lastFrame && !options_.screenshot.empty() && !finalShotRequested_) {
+            render_->SetDevice(EnsureDevice());
+            render_->RequestScreenshot(options_.screenshot);
+            finalShotRequested_ = true;
+        }
+        // Headless frames draw only when a picture was asked for.
+        if (options_.headless) render_->SetDevice(render_->screenshotPending() ? EnsureDevice() : nullptr);
+
+        runtime_->Tick(*dt);
+
+        if (options_.headless && options_.realtime) {
+            std::this_thread::sleep_until(realtimeStart + std::chrono::duration_cast<Clock::duration>(
+                                                              std::chrono::duration<double>(runtime_->unscaledTime())));
+        }
+        // A screenshot asked for at the end of a frame is drawn by the next one: the run takes
+        // that frame more rather than end without the picture.
+        if (render_->screenshotPending()) continue;
+        if (lastFrame || quit_ || (endsWithScript && player_->Finished())) break;
+    }
+    return screenshotFailed_ ? 1 : 0;
+}
+
+// The script named by --script, or none; nothing (with the error printed) when it is broken.
+std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path) {
+    if (path.empty()) return std::vector<ScriptEvent>{};
+    auto loaded = ScriptPlayer::Load(path);
+    if (!loaded.Ok()) {
+        std::fprintf(stderr, "vexfold: %s\n", loaded.Error().c_str());
+        Log::Error(loaded.Error());
+        return std::nullopt;
+    }
+    return std::move(loaded.Value());
+}
+
 } // namespace
 
+AppOptions AppOptions::From(const ParsedOptions& given) {
+    AppOptions o;
+    o.headless = given.Has("headless");
+    o.realtime = given.Has("realtime");
+    if (given.Has("seed")) o.seed = given.Whole("seed", 0);
+    if (given.Has("seconds")) o.seconds = given.Real("seconds", 0);
+    if (given.Has("frames")) o.frames = static_cast<int64_t>(given.Whole("frames", 0));
+    o.screenshot = given.Text("screenshot");
+    o.script = given.Text("script");
+    o.dataDir = given.Text("data-dir");
+    o.headlessFps = given.Real("fps", o.headlessFps);
+    o.windowWidth = given.Int("width", o.windowWidth);
+    o.windowHeight = given.Int("height", o.windowHeight);
+    o.fullscreen = given.Has("fullscreen");
+    o.given = given;
+    return o;
+}
+
+Command Application::CommandFor(const GameDefinition& game) {
+    Command command;
+    command.program = "vexfold";
+    command.summary = "Plays " + game.title + " in a window, or with no window and no sound (--headless).";
+    command.options = {
+        Option::Flag("headless", "no window and no audio device; frames run as fast as possible"),
+        Option::Flag("realtime", "pace frames to the wall clock").Needs("headless"),
+        Option::Real("fps", "N", 1, 1000, "frame rate, 1 to 1000 (default 50: one physics step a frame)")
+            .Needs("headless"),
+        Option::Whole("seed", "N", 0, std::numeric_limits<uint64_t>::max(),
+                      "seed of the game's random source (a run with a seed repeats exactly)"),
+        Option::Positive("seconds", "T", "stop after T seconds of run time"),
+        Option::Whole("frames", "N", 1, std::numeric_limits<int64_t>::max(), "stop after N frames"),
+        Option::Text("screenshot", "FILE", "write what is on screen as PNG when the run ends (also headless)"),
+        Option::Text("script", "FILE", "play timed input from FILE and print requested snapshots (see README)"),
+        Option::Text("data-dir", "DIR", "keep settings and the log in DIR (default: XDG data home/vexfold)"),
+        Option::Whole("width", "W", 160, 16384, "window width in pixels (default 1280)"),
+        Option::Whole("height", "H", 160, 16384, "window height in pixels (default 720)"),
+        Option::Flag("fullscreen", "start in fullscreen (F11 toggles)"),
+    };
+    command.options.insert(command.options.end(), game.options.begin(), game.options.end());
+    // A headless run has no window to size.
+    command.exclusive = {{"seconds", "frames"}, {"headless", "width"}, {"headless", "height"}, {"headless", "fullscreen"}};
+    command.subcommands = game.commands;
+    return command;
+}
+
 int Application::Run(const std::vector<std::string>& args, const GameDefinition& game) {
-    std::string error;
-    auto parsed = CommandLine::Parse(args, game.options, error);
-    if (!parsed) {
-        std::fprintf(stderr, "vexfold: %s\nTry 'vexfold --help'.\n", error.c_str());
-        return 2;
-    }
-    const AppOptions& options = *parsed;
-    if (options.help) {
-        std::fputs(CommandLine::Usage("vexfold", game.options).c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("vexfold %s\n", VEXFOLD_VERSION);
-        return 0;
-    }
-
-    DataPaths paths = DataPaths::Create(options.dataDir);
-    if (paths.Ready()) Log::OpenFile(paths.LogFile());
-    PlayerPrefs::Install(paths.Ready() ? SettingsStore::Open(paths.SettingsDatabase()) : SettingsStore::OpenInMemory());
-
-    uint64_t seed = options.seed ? *options.seed : ClockSeed();
-    Log::Info("Vexfold " + std::string(VEXFOLD_VERSION) + ", seed " + std::to_string(seed) + ", data in " +
-              paths.Directory());
-
-    std::vector<ScriptEvent> script;
-    if (!options.script.empty()) {
-        auto loaded = ScriptPlayer::Load(options.script);
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "vexfold: %s\n", loaded.Error().c_str());
-            return 2;
-        }
-        script = std::move(loaded.Value());
-    }
-
+    const Command command = CommandFor(game);
+    if (std::optional<int> status = CommandLine::RunSubcommand(command, args)) return *status;
     int status = 0;
-    // The window outlives the runtime: subsystems still reach it while the runtime shuts down.
-    std::unique_ptr<GraphicsDevice> device;
-    if (!options.headless) {
-        device = GraphicsDevice::CreateWindowed(game.title, options.windowWidth, options.windowHeight);
-        if (!device) {
-            std::fprintf(stderr, "vexfold: no window could be opened (try --headless)\n");
-            return 1;
-        }
-        if (options.fullscreen) device->SetFullscreen(true);
-    }
-    {
-        Runtime rt(seed);
-        InputFeed::Reset();
+    std::optional<ParsedOptions> given = CommandLine::Read(command, args, status);
+    if (!given) return status;
+    const AppOptions options = AppOptions::From(*given);
 
-        // Headless runs have no device at all: an offscreen one is only made when a screenshot asks
-        // for one, so plain headless runs never touch a display.
-        auto ensureDevice = [&]() -> GraphicsDevice* {
-            if (!device) device = GraphicsDevice::CreateOffscreen();
-            return device.get();
-        };
+    DataSession data(options.dataDir);
+    const uint64_t seed = options.seed ? *options.seed : ClockSeed();
+    Log::Info("Vexfold " + std::string(VEXFOLD_VERSION) + ", seed " + std::to_string(seed) + ", data in " +
+              data.paths().Directory());
+    std::optional<std::vector<ScriptEvent>> script = LoadScript(options.script);
+    if (!script) return 2;
 
-        bool quit = false;
-        auto& pump = rt.Add(std::make_unique<EventPump>(device.get()));
-        ScriptPlayer* player = nullptr;
-        if (!script.empty() || !options.script.empty()) {
-            ScriptPlayer::Hooks hooks;
-            hooks.tap = [](GameObject* go) { return EventSystem::Of(Runtime::Current()).SimulateTap(go); };
-            hooks.screenshot = [&](const std::string& path) {
-                RenderSystem& render = RenderSystem::Of(Runtime::Current());
-                render.SetDevice(ensureDevice());
-                render.RequestScreenshot(path);
-            };
-            hooks.quit = [&] { quit = true; };
-            hooks.describe = DescribeBody;
-            player = &rt.Add(std::make_unique<ScriptPlayer>(std::move(script), hooks));
-        }
-        EventSystem::Of(rt);
-        RenderSystem& render = RenderSystem::Of(rt);
-        render.SetDevice(device.get());
-        bool screenshotFailed = false;
-        render.screenshotTaken.Subscribe([&](const std::string&, bool ok) {
-            if (!ok) screenshotFailed = true;
-        });
-
-        if (game.setup && !game.setup(rt, options, paths)) return 1;
-        rt.scenes().LoadScene(game.firstScene ? game.firstScene(options) : 0);
-
-        const double headlessDelta = 1.0 / options.headlessFps;
-        auto last = Clock::now();
-        auto realtimeStart = Clock::now();
-        bool finalShotRequested = false;
-        while (!quit && !pump.quitRequested()) {
-            double dt;
-            if (options.headless) {
-                dt = headlessDelta;
-            } else {
-                auto now = Clock::now();
-                dt = std::chrono::duration<double>(now - last).count();
-                last = now;
-                if (Input::focusLost()) {
-                    // Paused while the window is in the background: keep reading events only.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-                    InputFeed::BeginFrame();
-                    pump.FrameBegin();
-                    last = Clock::now();
-                    continue;
-                }
-            }
-
-            bool lastFrame = (options.frames && rt.frameCount() + 1 >= *options.frames) ||
-                             (options.seconds && rt.unscaledTime() + dt >= *options.seconds - 1e-9);
-            if (lastFrame && !options.screenshot.empty() && !finalShotRequested) {
-                render.SetDevice(ensureDevice());
-                render.RequestScreenshot(options.screenshot);
-                finalShotRequested = true;
-            }
-            // Headless frames draw only when a picture was asked for.
-            if (options.headless) render.SetDevice(render.screenshotPending() ? ensureDevice() : nullptr);
-
-            rt.Tick(dt);
-
-            if (options.headless && options.realtime) {
-                auto due = realtimeStart + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(rt.unscaledTime()));
-                std::this_thread::sleep_until(due);
-            }
-            if (lastFrame) break;
-            if (player && options.headless && player->Finished() && !options.frames && !options.seconds) break;
-        }
-        if (screenshotFailed) status = 1;
-        render.SetDevice(nullptr);
-        PlayerPrefs::Save();
-    }
-    PlayerPrefs::Uninstall();
-    Log::Info("Vexfold stopped");
-    Log::CloseFile();
-    return status;
+    GameRun run(game, options);
+    if (!run.OpenWindow()) return 1;
+    if (int failed = run.SetUp(seed, std::move(*script), data.paths(), command)) return failed;
+    return run.Loop();
 }
 
 } // namespace vf

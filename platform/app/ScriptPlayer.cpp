@@ -1,6 +1,8 @@
 #include "platform/app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,25 @@
 namespace vf {
 namespace {
 
+constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+
+// A whole number from low to high: 12 and 12.0 are, 1.5 and 1e30 (past the range) are not.
+bool ReadWhole(const nlohmann::json& v, int64_t low, int64_t high, int64_t& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(high)) return false;
+        out = static_cast<int64_t>(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        out = v.get<int64_t>();
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!(d >= static_cast<double>(low) && d <= static_cast<double>(high)) || std::floor(d) != d) return false;
+        out = static_cast<int64_t>(d);
+    } else {
+        return false;
+    }
+    return out >= low && out <= high;
+}
+
 Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where) {
     ScriptEvent e;
     if (!j.is_object()) return Fail(where + ": expected an object");
@@ -21,10 +42,21 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         out = it->get<double>();
         return true;
     };
-    double t = 0, f = 0;
+    // The field's value as a whole number, or an error naming the field, the range and the value.
+    auto whole = [&](const char* key, int64_t low, int64_t high, const char* what, int64_t& out) -> std::string {
+        const nlohmann::json& v = j.at(key);
+        if (ReadWhole(v, low, high, out)) return "";
+        return where + "." + key + ": expected " + what + " from " + std::to_string(low) + " to " + std::to_string(high) +
+               ", got " + v.dump();
+    };
+    // An action field ("back": true) only says the event is one: false would ask for nothing.
+    auto action = [&](const char* key) -> std::string {
+        if (j.at(key) == true) return "";
+        return where + "." + key + ": expected true (an event that is to do nothing is left out instead)";
+    };
+    double t = 0;
     if (j.contains("frame")) {
-        if (!number("frame", f) || f < 0) return Fail(where + ".frame: expected a frame number");
-        e.frame = static_cast<int64_t>(f);
+        if (auto error = whole("frame", 0, kIntMax, "a whole frame number", e.frame); !error.empty()) return Fail(error);
     } else if (j.contains("t")) {
         if (!number("t", t) || t < 0) return Fail(where + ".t: expected seconds");
         e.time = t;
@@ -39,8 +71,10 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
     };
     if (auto it = j.find("touch"); it != j.end()) {
         std::string phase = it->is_string() ? it->get<std::string>() : "";
-        double finger = 1;
-        if (j.contains("finger") && !number("finger", finger)) return Fail(where + ".finger: expected a number");
+        int64_t finger = 1;
+        if (j.contains("finger")) {
+            if (auto error = whole("finger", 0, kIntMax, "a whole finger number", finger); !error.empty()) return Fail(error);
+        }
         e.finger = static_cast<int>(finger);
         if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
         else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
@@ -71,6 +105,7 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         return e;
     }
     if (j.contains("back")) {
+        if (auto error = action("back"); !error.empty()) return Fail(error);
         e.kind = ScriptEvent::Kind::Back;
         return e;
     }
@@ -85,14 +120,20 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         } else {
             return Fail(where + ".dump: expected an object name or a list of names");
         }
-        double every = 0, count = 1;
+        double every = 0;
+        int64_t count = 1;
         if (j.contains("every") && (!number("every", every) || every < 0))
             return Fail(where + ".every: expected seconds");
-        if (j.contains("count") && (!number("count", count) || count < 1))
-            return Fail(where + ".count: expected a number of snapshots");
+        if (j.contains("count")) {
+            if (auto error = whole("count", 1, kIntMax, "a whole number of snapshots", count); !error.empty())
+                return Fail(error);
+        }
         e.every = every;
         e.count = static_cast<int>(count);
-        if (auto l = j.find("label"); l != j.end() && l->is_string()) e.label = l->get<std::string>();
+        if (auto l = j.find("label"); l != j.end()) {
+            if (!l->is_string()) return Fail(where + ".label: expected a text");
+            e.label = l->get<std::string>();
+        }
         return e;
     }
     if (auto it = j.find("screenshot"); it != j.end()) {
@@ -102,6 +143,7 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         return e;
     }
     if (j.contains("quit")) {
+        if (auto error = action("quit"); !error.empty()) return Fail(error);
         e.kind = ScriptEvent::Kind::Quit;
         return e;
     }

@@ -81,13 +81,27 @@ TEST_F(HeadlessRunTest, CorruptSettingsAreMovedAsideAndTheGameStarts) {
     EXPECT_NE(text.find("the game starts from default settings"), std::string::npos);
 }
 
-TEST_F(HeadlessRunTest, BadOptionsAndScriptsAreRefusedWithStatusTwo) {
-    EXPECT_EQ(RunGame("--frames"), 2);
+TEST_F(HeadlessRunTest, ABrokenScriptIsRefusedWithStatusTwoAndTheLogClosed) {
     std::ofstream(dir / "bad.json") << R"([{"t": 1, "touch": "press"}])";
-    EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.json").string()), 2);
-    std::string help;
-    EXPECT_EQ(RunGame("--help", &help), 0);
-    EXPECT_NE(help.find("--headless"), std::string::npos);
+    std::string errors;
+    EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.json").string() + " --data-dir " + (dir / "data").string(),
+                      nullptr, &errors),
+              2);
+    EXPECT_NE(errors.find("bad.json: events[0].touch"), std::string::npos) << errors;
+    std::ifstream log(dir / "data" / "vexfold.log");
+    std::string line, last;
+    while (std::getline(log, line)) last = line;
+    EXPECT_NE(last.find("Vexfold stopped"), std::string::npos) << last;
+}
+
+TEST_F(HeadlessRunTest, AScreenshotAsTheLastScriptEventIsWritten) {
+    fs::path shot = dir / "last.png";
+    std::ofstream(dir / "shot.json") << R"([{"t": 0.5, "screenshot": ")" + shot.string() + R"("}])";
+    ASSERT_EQ(RunGame("--headless --script " + (dir / "shot.json").string() + " --data-dir " + (dir / "data").string()), 0);
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 1280);
+    SDL_FreeSurface(image);
 }
 
 } // namespace

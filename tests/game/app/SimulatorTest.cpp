@@ -63,13 +63,50 @@ TEST(SimulatorTest, ChosenArenaAndWeaponsAreTheOnesPlayed) {
     }
 }
 
-TEST(SimulatorTest, BadOptionsAreRefusedWithStatusTwo) {
-    for (const char* args : {"sim --mode brawl", "sim --level2 x", "sim --matches 0", "sim --map 99", "sim --seed",
-                             "sim --colour red"})
-        EXPECT_EQ(RunGame(args), 2) << args;
+// --map means what it means to the game: a catalogue entry, 0 a random arena.
+TEST(SimulatorTest, MapIsACatalogueEntryAsInTheGame) {
+    std::string out;
+    ASSERT_EQ(RunGame("sim --matches 1 --map 24 --max-seconds 1", &out), 0) << "the last arena";
+    EXPECT_EQ(Lines(out)[0]["map"], 24);
+    ASSERT_EQ(RunGame("sim --matches 3 --map 0 --max-seconds 1", &out), 0);
+    std::vector<nlohmann::json> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(lines[i]["map"].get<int>(), 1) << "0 picks an arena at random";
+        EXPECT_LE(lines[i]["map"].get<int>(), 24);
+    }
+}
+
+TEST(SimulatorTest, BadOptionsAreNamedAndEndWithStatusTwo) {
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    for (Case c : {Case{"sim --weapon1 99", "--weapon1 99 is not in the catalogue (0 to "},
+                   Case{"sim --weapon2 99", "--weapon2 99 is not in the catalogue (0 to "},
+                   Case{"sim --map 99", "--map 99 is not in the catalogue (0 to "},
+                   Case{"sim --seed -1", "--seed needs a whole number from 0 to 18446744073709551615, got '-1'"},
+                   Case{"sim --seed 18446744073709551616", "--seed needs a whole number from 0 to 18446744073709551615"},
+                   Case{"sim --seed 18446744073709551615 --matches 2", "--seed 18446744073709551615 with --matches 2 runs past the largest seed"},
+                   Case{"sim --level1 0", "--level1 needs a whole number from 1 to 6, got '0'"},
+                   Case{"sim --level2 7", "--level2 needs a whole number from 1 to 6, got '7'"},
+                   Case{"sim --level2 x", "--level2 needs a whole number from 1 to 6, got 'x'"},
+                   Case{"sim --mode brawl", "--mode needs single or versus, got 'brawl'"},
+                   Case{"sim --matches 0", "--matches needs a whole number from 1 to 10000000, got '0'"},
+                   Case{"sim --seed", "--seed needs a value (--seed S)"},
+                   Case{"sim --threads 2 --threads 3", "--threads is given twice"},
+                   Case{"sim --data-dir ''", "--data-dir cannot be empty"},
+                   Case{"sim --colour red", "unknown option --colour"}}) {
+        SCOPED_TRACE(c.args);
+        std::string errors;
+        EXPECT_EQ(RunGame(c.args, nullptr, &errors), 2);
+        EXPECT_NE(errors.find(std::string("vexfold sim: ") + c.error), std::string::npos) << errors;
+        EXPECT_NE(errors.find("Try 'vexfold sim --help'."), std::string::npos) << errors;
+    }
     std::string help;
     EXPECT_EQ(RunGame("sim --help", &help), 0);
     EXPECT_NE(help.find("--threads"), std::string::npos);
+    EXPECT_NE(help.find("Usage: vexfold sim [options]"), std::string::npos) << help;
 }
 
 } // namespace

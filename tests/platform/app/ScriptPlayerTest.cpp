@@ -26,11 +26,32 @@ TEST(ScriptPlayerTest, ErrorsNameTheFileAndTheEvent) {
                    Case{R"([{"t":0},{"t":1,"stick":"up","x":0,"y":1}])", "run.json: events[0]: unknown event"},
                    Case{R"({"events":[{"t":1,"quit":true},{"t":1,"stick":"middle","x":0,"y":1}]})", "run.json: events[1].stick: expected \"left\" or \"right\""},
                    Case{R"([{"t":1,"dump":[3]}])", "run.json: events[0].dump: expected object names"},
-                   Case{R"({"steps":[]})", "run.json: expected an \"events\" list"}}) {
+                   Case{R"({"steps":[]})", "run.json: expected an \"events\" list"},
+                   // Whole numbers out of range or with a fraction, which used to wrap or truncate.
+                   Case{R"([{"frame":1e30,"quit":true}])", "run.json: events[0].frame: expected a whole frame number from 0 to 2147483647, got 1e+30"},
+                   Case{R"([{"frame":2.5,"quit":true}])", "run.json: events[0].frame: expected a whole frame number from 0 to 2147483647, got 2.5"},
+                   Case{R"([{"frame":-1,"quit":true}])", "run.json: events[0].frame: expected a whole frame number from 0 to 2147483647, got -1"},
+                   Case{R"([{"t":1,"quit":true},{"t":1,"dump":"Perso","count":1e10}])", "run.json: events[1].count: expected a whole number of snapshots from 1 to 2147483647, got 10000000000.0"},
+                   Case{R"([{"t":1,"dump":"Perso","count":0}])", "run.json: events[0].count: expected a whole number of snapshots from 1 to 2147483647, got 0"},
+                   Case{R"([{"t":1,"touch":"down","finger":1.5,"x":1,"y":2}])", "run.json: events[0].finger: expected a whole finger number from 0 to 2147483647, got 1.5"},
+                   Case{R"([{"t":1,"dump":"Perso","label":3}])", "run.json: events[0].label: expected a text"},
+                   // An action set to false asked for nothing, yet it used to act.
+                   Case{R"([{"t":1,"quit":false}])", "run.json: events[0].quit: expected true"},
+                   Case{R"([{"t":1,"back":false}])", "run.json: events[0].back: expected true"},
+                   Case{R"([{"t":1,"back":"yes"}])", "run.json: events[0].back: expected true"}}) {
+        SCOPED_TRACE(c.json);
         auto parsed = ScriptPlayer::Parse(nlohmann::json::parse(c.json), "run.json");
-        ASSERT_FALSE(parsed.Ok()) << c.json;
+        ASSERT_FALSE(parsed.Ok());
         EXPECT_EQ(parsed.Error().rfind(c.error, 0), 0u) << parsed.Error();
     }
+}
+
+TEST(ScriptPlayerTest, WholeNumbersMayBeWrittenWithAZeroFraction) {
+    auto events = ParseOk(R"([{"frame": 4.0, "dump": "Perso", "count": 3.0}, {"t": 1, "touch": "down", "finger": 2.0, "x": 1, "y": 2}])");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].frame, 4);
+    EXPECT_EQ(events[0].count, 3);
+    EXPECT_EQ(events[1].finger, 2);
 }
 
 TEST(ScriptPlayerTest, FeedsInputOnTimeAndPrintsSnapshots) {
