@@ -1,17 +1,15 @@
 #include "app/Simulator.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "core/match/MatchStats.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/ProcessPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/DataPaths.h"
@@ -63,7 +61,7 @@ Command SimCommand() {
                       "seed of the run (default 1); match k is played with seed S + k"),
         Option::Whole("matches", "K", 1, 10000000, "number of matches (default 1)"),
         Option::Whole("max-seconds", "T", 1, 100000, "game seconds before a match is a timeout (default 180)"),
-        Option::Whole("threads", "N", 1, 256, "matches played at once (default 1)"),
+        Option::Whole("threads", "N", 1, 256, "matches played at once, in worker processes (default 1)"),
         Option::Text("data-dir", "DIR", "where the log (sim.log) goes"),
     };
     return command;
@@ -164,38 +162,27 @@ int Run(const std::vector<std::string>& args) {
         if (!error.empty()) return CommandLine::Refuse(command, error);
     }
 
-    std::vector<std::optional<MatchResult>> results(static_cast<size_t>(options.matches));
-    std::atomic<int> next{0};
-    std::mutex outputMutex;
-    size_t printed = 0;
-    auto flush = [&] {
-        while (printed < results.size() && results[printed]) {
-            std::puts(Line(*results[printed]).c_str());
-            ++printed;
-        }
-        std::fflush(stdout);
-    };
-    auto worker = [&] {
-        for (int i = next++; i < options.matches; i = next++) {
-            MatchResult r = PlayMatch(options, i);
-            std::lock_guard lock(outputMutex);
-            results[static_cast<size_t>(i)] = std::move(r);
-            flush();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 0; t < std::min(options.threads, options.matches); ++t) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
-
+    // Matches are played side by side in worker processes, each line printed in match order.
     int wins1 = 0, wins2 = 0, timeouts = 0;
     int64_t steps = 0;
     double wall = 0;
-    for (const auto& r : results) {
-        if (r->winner == 1) ++wins1;
-        else if (r->winner == 2) ++wins2;
+    auto play = [&options](int i) { return Line(PlayMatch(options, i)); };
+    auto print = [&](int, const std::string& line) {
+        std::puts(line.c_str());
+        std::fflush(stdout);
+        const nlohmann::json r = nlohmann::json::parse(line);
+        const int winner = r["winner"];
+        if (winner == 1) ++wins1;
+        else if (winner == 2) ++wins2;
         else ++timeouts;
-        steps += r->steps;
-        wall += r->wallMs;
+        steps += r["steps"].get<int64_t>();
+        wall += r["wall_ms"].get<double>();
+    };
+    std::string error;
+    if (!ProcessPool::Run(options.matches, options.threads, play, print, error)) {
+        std::fprintf(stderr, "vexfold sim: %s\n", error.c_str());
+        Log::Error("sim: " + error);
+        return 1;
     }
     nlohmann::ordered_json summary;
     summary["matches"] = options.matches;
