@@ -3,7 +3,7 @@
 // running meets them. Reports the heap and resident memory at the end of the first and last tenth
 // of the matches, so growth shows, and the physics world's bodies and the runtime's objects when
 // the last match ended. Run it in the sanitizer build too: a freed object still in use aborts it.
-//   build/release/bench/SoakBench --benchmark_filter=Soak/1000$
+//   build/release/bench/SoakBench --benchmark_filter=Soak/1000/
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
