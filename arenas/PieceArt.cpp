@@ -148,13 +148,9 @@ void TopTrimArt(SceneryRenderer* front, SceneryRenderer* body, const std::vector
     }
 }
 
-void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
-    std::vector<Vector2> outline = piece.Outline();
-    MaterialLook look = LookOf(piece);
+// Shade over the first metres below the top, then the deep colour all the way down.
+void SolidFill(SceneryRenderer* body, const std::vector<Vector2>& outline, const MaterialLook& look) {
     float top = G::MaxY(outline), bottom = G::MinY(outline);
-    SceneryRenderer* body = AddScenery(object, ArenaSorting::kPieces, order * 4);
-
-    // Shade over the first metres below the top, then the deep colour all the way down.
     float cut = top - 9;
     Color mid = Mix(look.fill, look.deep, 0.5f);
     if (bottom < cut - 0.1f) {
@@ -163,132 +159,176 @@ void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSour
     } else {
         body->AddGradientPolygon(outline, look.fill, Mix(look.fill, look.deep, 0.5f * (top - bottom) / 9));
     }
+}
 
-    float strip = look.topThickness;
+// Where a piece's pattern goes: from the top down to depth below it, fading.
+struct PatternArea {
+    std::vector<Vector2> outline;
+    float top = 0;
     float depth = kDetailDepth;
-    std::vector<Vector2> patterned = outline;
-    float patternTop = top;
+};
+
+PatternArea PatternAreaOf(const ArenaPiece& piece, const std::vector<Vector2>& outline) {
+    PatternArea area{outline, G::MaxY(outline)};
     if (piece.kind == PieceKind::Wall) {
         // A wall shows its face where a camera can see it, evenly.
-        patterned = G::ClipBelow(G::ClipAbove(outline, kWallDetailBottom), kWallDetailTop);
-        patternTop = std::min(top, kWallDetailTop);
-        depth = 2 * (patternTop - kWallDetailBottom);
+        area.outline = G::ClipBelow(G::ClipAbove(outline, kWallDetailBottom), kWallDetailTop);
+        area.top = std::min(area.top, kWallDetailTop);
+        area.depth = 2 * (area.top - kWallDetailBottom);
     }
-    if (patterned.empty()) patterned = outline;
+    if (area.outline.empty()) area.outline = outline;
+    return area;
+}
+
+// A kerb under the lit edge, then a dashed lane line.
+void Road(SceneryRenderer* body, const PatternArea& area, const MaterialLook& look, RandomSource& rng) {
+    float kerb = area.top - look.topThickness - 0.3f;
+    for (auto [x0, x1] : G::Spans(area.outline, kerb))
+        body->AddLine({{x0, kerb}, {x1, kerb}}, 0.08f, Shade(look.fill, 0.75f));
+    float lane = area.top - 2.4f;
+    for (auto [x0, x1] : G::Spans(area.outline, lane))
+        for (float x = std::ceil(x0 / 2.5f) * 2.5f; x + 1.3f < x1; x += 2.5f)
+            body->AddLine({{x, lane}, {x + 1.3f, lane}}, 0.16f, look.patternColor);
+    ScatterSpots(body, area.outline, area.top, area.depth, Shade(look.fill, 0.8f), rng, 0.15f, 0.12f);
+}
+
+// A crate's cross and inner frame, over the whole box.
+void CrateCross(SceneryRenderer* body, const ArenaPiece& piece, const MaterialLook& look) {
+    Vector2 c = piece.center, h = piece.size * 0.5f - Vector2{0.18f, 0.18f};
+    body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, h.y}}, 0.18f, look.patternColor);
+    body->AddLine({c + Vector2{-h.x, h.y}, c + Vector2{h.x, -h.y}}, 0.18f, look.patternColor);
+    body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c + Vector2{h.x, h.y}, c + Vector2{-h.x, h.y}},
+                  0.16f, look.patternColor, true);
+}
+
+void PatternArt(SceneryRenderer* body, const ArenaPiece& piece, const MaterialLook& look,
+                const std::vector<Vector2>& outline, RandomSource& rng) {
+    PatternArea area = PatternAreaOf(piece, outline);
+    const std::vector<Vector2>& o = area.outline;
+    float strip = look.topThickness;
+    Color c = look.patternColor;
     switch (look.pattern) {
     case Pattern::None: break;
-    case Pattern::Road:
-        // A kerb under the lit edge, then a dashed lane line.
-        for (auto [x0, x1] : G::Spans(patterned, patternTop - strip - 0.3f))
-            body->AddLine({{x0, patternTop - strip - 0.3f}, {x1, patternTop - strip - 0.3f}}, 0.08f,
-                          Shade(look.fill, 0.75f));
-        for (auto [x0, x1] : G::Spans(patterned, patternTop - 2.4f))
-            for (float x = std::ceil(x0 / 2.5f) * 2.5f; x + 1.3f < x1; x += 2.5f)
-                body->AddLine({{x, patternTop - 2.4f}, {x + 1.3f, patternTop - 2.4f}}, 0.16f, look.patternColor);
-        ScatterSpots(body, patterned, patternTop, depth, Shade(look.fill, 0.8f), rng, 0.15f, 0.12f);
-        break;
-    case Pattern::Planks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.45f, 2.6f, look.patternColor, 0.06f); break;
-    case Pattern::Bricks: RowsAndJoints(body, patterned, patternTop, depth, strip, 0.5f, 1.1f, look.patternColor, 0.07f); break;
-    case Pattern::Blocks: RowsAndJoints(body, patterned, patternTop, depth, strip, 1.1f, 2.2f, look.patternColor, 0.08f); break;
-    case Pattern::Tiles: RowsAndJoints(body, patterned, patternTop, depth, strip, 1.0f, 1.0f, look.patternColor, 0.05f); break;
-    case Pattern::Panels: {
-        RowsAndJoints(body, patterned, patternTop, depth, strip, 1.6f, 3.2f, look.patternColor, 0.07f);
-        break;
-    }
-    case Pattern::Spots: ScatterSpots(body, patterned, patternTop, depth, look.patternColor, rng, 0.22f, 0.14f); break;
-    case Pattern::Strata: Strata(body, patterned, patternTop, depth, look.patternColor, rng); break;
+    case Pattern::Road: Road(body, area, look, rng); break;
+    case Pattern::Planks: RowsAndJoints(body, o, area.top, area.depth, strip, 0.45f, 2.6f, c, 0.06f); break;
+    case Pattern::Bricks: RowsAndJoints(body, o, area.top, area.depth, strip, 0.5f, 1.1f, c, 0.07f); break;
+    case Pattern::Blocks: RowsAndJoints(body, o, area.top, area.depth, strip, 1.1f, 2.2f, c, 0.08f); break;
+    case Pattern::Tiles: RowsAndJoints(body, o, area.top, area.depth, strip, 1.0f, 1.0f, c, 0.05f); break;
+    case Pattern::Panels: RowsAndJoints(body, o, area.top, area.depth, strip, 1.6f, 3.2f, c, 0.07f); break;
+    case Pattern::Spots: ScatterSpots(body, o, area.top, area.depth, c, rng, 0.22f, 0.14f); break;
+    case Pattern::Strata: Strata(body, o, area.top, area.depth, c, rng); break;
     case Pattern::Cracks:
-        Cracks(body, patterned, patternTop, depth, look.patternColor, rng, piece.material == Material::Basalt ? 0.09f : 0.06f);
+        Cracks(body, o, area.top, area.depth, c, rng, piece.material == Material::Basalt ? 0.09f : 0.06f);
         break;
-    case Pattern::CrateX: {
-        Vector2 c = piece.center, h = piece.size * 0.5f - Vector2{0.18f, 0.18f};
-        body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, h.y}}, 0.18f, look.patternColor);
-        body->AddLine({c + Vector2{-h.x, h.y}, c + Vector2{h.x, -h.y}}, 0.18f, look.patternColor);
-        body->AddLine({c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c + Vector2{h.x, h.y}, c + Vector2{-h.x, h.y}},
-                      0.16f, look.patternColor, true);
-        break;
+    case Pattern::CrateX: CrateCross(body, piece, look); break;
     }
-    }
+}
 
+// The lit strip along every edge that faces the sky, with its trim (grass, snow, rivets...).
+void LitTop(GameObject* object, SceneryRenderer* body, const std::vector<Vector2>& outline, const MaterialLook& look,
+            int order, RandomSource& rng) {
     std::vector<G::Segment> edges = G::TopEdges(outline);
     SceneryRenderer* trim = AddScenery(object, ArenaSorting::kPieces, order * 4 + 2);
     for (const G::Segment& e : edges) {
-        Vector2 down{0, -strip};
+        Vector2 down{0, -look.topThickness};
         body->AddPolygon({e.a + down * 1.4f, e.b + down * 1.4f, e.b + down, e.a + down}, look.deep.WithAlpha(0.25f));
         body->AddPolygon({e.a, e.b, e.b + down, e.a + down}, look.top);
         body->AddLine({e.a + Vector2{0, -0.05f}, e.b + Vector2{0, -0.05f}}, 0.07f, look.highlight);
     }
     TopTrimArt(trim, body, edges, look, rng);
-    if (piece.material == Material::Cloud) {
-        // Clouds are puffy on their underside too.
-        for (const G::Segment& e : G::TopEdges({outline.rbegin(), outline.rend()}, 0.45f)) {
-            float length = Vector2::Distance(e.a, e.b);
-            for (float s = 0.4f; s < length - 0.3f; s += rng.Range(0.7f, 1.1f))
-                body->AddCircle(Lerp(e.a, e.b, s / length), rng.Range(0.3f, 0.45f), look.deep);
-        }
-    }
+}
 
+// Clouds are puffy on their underside too.
+void CloudUnderside(SceneryRenderer* body, const std::vector<Vector2>& outline, const MaterialLook& look,
+                    RandomSource& rng) {
+    for (const G::Segment& e : G::TopEdges({outline.rbegin(), outline.rend()}, 0.45f)) {
+        float length = Vector2::Distance(e.a, e.b);
+        for (float s = 0.4f; s < length - 0.3f; s += rng.Range(0.7f, 1.1f))
+            body->AddCircle(Lerp(e.a, e.b, s / length), rng.Range(0.3f, 0.45f), look.deep);
+    }
+}
+
+void SolidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
+    std::vector<Vector2> outline = piece.Outline();
+    MaterialLook look = LookOf(piece);
+    SceneryRenderer* body = AddScenery(object, ArenaSorting::kPieces, order * 4);
+    SolidFill(body, outline, look);
+    PatternArt(body, piece, look, outline, rng);
+    LitTop(object, body, outline, look, order, rng);
+    if (piece.material == Material::Cloud) CloudUnderside(body, outline, look, rng);
     auto* ink = AddScenery(object, ArenaSorting::kPieces, order * 4 + 1);
     ink->AddLine(outline, kOutline, kInk, true);
+}
+
+// The box a piece's outline fills.
+struct Bounds {
+    float minX, maxX, bottom, top;
+};
+
+Bounds BoundsOf(const std::vector<Vector2>& outline) {
+    float minX = outline[0].x, maxX = outline[0].x;
+    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    return {minX, maxX, G::MinY(outline), G::MaxY(outline)};
+}
+
+// A stem into the ground and a spotted cap over the pad. The stem reaches down into the ground
+// (the fighters' floor is y = 0) and is drawn behind it, so it shows only above; the fighters pass
+// in front of it.
+void MushroomPad(GameObject* object, SceneryRenderer* r, Bounds b, const MaterialLook& look, int order) {
+    float cx = (b.minX + b.maxX) * 0.5f, w = b.maxX - b.minX;
+    const float foot = std::min(b.bottom, 0.0f) - 3;
+    auto* stem = AddScenery(object, ArenaSorting::kBackDecorations, order);
+    std::vector<Vector2> stemShape{{cx - w * 0.17f, foot}, {cx + w * 0.17f, foot},
+                                   {cx + w * 0.13f, b.bottom + 0.1f}, {cx - w * 0.13f, b.bottom + 0.1f}};
+    stem->AddPolygon(stemShape, Color{0.96f, 0.9f, 0.8f, 1});
+    stem->AddLine(stemShape, kOutline, kInk, true);
+    std::vector<Vector2> cap;
+    for (int i = 0; i <= 20; ++i) {
+        float a = kPi * static_cast<float>(i) / 20.0f;
+        cap.push_back({cx + std::cos(a) * w * 0.5f, b.bottom + std::sin(a) * (b.top - b.bottom + 0.3f)});
+    }
+    r->AddGradientPolygon(cap, look.top, look.deep);
+    r->AddEllipse({cx, b.bottom + 0.05f}, {w * 0.5f, 0.12f}, look.deep);
+    for (float s : {-0.3f, 0.05f, 0.32f})
+        r->AddEllipse({cx + s * w, b.bottom + (b.top - b.bottom) * (0.55f + 0.2f * std::cos(s * 5))},
+                      {w * 0.07f, w * 0.05f}, look.patternColor);
+    r->AddLine(cap, kOutline, kInk, true);
+}
+
+void CloudPad(SceneryRenderer* r, const std::vector<Vector2>& outline, Bounds b, const MaterialLook& look) {
+    r->AddGradientPolygon(outline, look.top, look.deep);
+    for (float x = b.minX + 0.3f; x < b.maxX - 0.2f; x += 0.7f) r->AddCircle({x, b.top - 0.1f}, 0.42f, look.top);
+    r->AddLine(outline, kOutline * 0.8f, Shade(look.deep, 0.7f), true);
+}
+
+// A striped spring pad: dark base plate, yellow and ink diagonal stripes, bright lip, and chevrons
+// that say "up this way".
+void SpringPad(SceneryRenderer* r, const std::vector<Vector2>& outline, Bounds b, const MaterialLook& look) {
+    r->AddPolygon(outline, Color{0.17f, 0.18f, 0.24f, 1});
+    float h = b.top - b.bottom;
+    for (float x = b.minX - h; x < b.maxX; x += 0.9f) {
+        std::vector<Vector2> stripe{{x, b.bottom}, {x + 0.45f, b.bottom}, {x + 0.45f + h, b.top}, {x + h, b.top}};
+        auto clipped = G::ClipConvex(stripe, outline);
+        if (!clipped.empty()) r->AddPolygon(clipped, look.fill);
+    }
+    r->AddLine({{b.minX + 0.05f, b.top - 0.08f}, {b.maxX - 0.05f, b.top - 0.08f}}, 0.12f, look.top);
+    r->AddLine(outline, kOutline, kInk, true);
+    float cx = (b.minX + b.maxX) * 0.5f;
+    for (float dx : {-1.2f, 0.0f, 1.2f}) {
+        if (std::fabs(dx) > (b.maxX - b.minX) * 0.5f - 0.5f) continue;
+        float y = b.top + 0.35f;
+        r->AddLine({{cx + dx - 0.3f, y}, {cx + dx, y + 0.3f}, {cx + dx + 0.3f, y}}, 0.1f, look.fill.WithAlpha(0.75f));
+    }
 }
 
 void BouncyArt(GameObject* object, const ArenaPiece& piece, int order) {
     std::vector<Vector2> outline = piece.Outline();
     MaterialLook look = LookOf(piece);
-    float top = G::MaxY(outline), bottom = G::MinY(outline);
-    float minX = outline[0].x, maxX = outline[0].x;
-    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    Bounds bounds = BoundsOf(outline);
     auto* r = AddScenery(object, ArenaSorting::kPieces, order * 4);
-
-    if (piece.material == Material::Mushroom) {
-        // A stem into the ground and a spotted cap over the pad.
-        // The stem reaches down into the ground (the fighters' floor is y = 0) and is drawn behind
-        // it, so it shows only above; the fighters pass in front of it.
-        float cx = (minX + maxX) * 0.5f, w = maxX - minX;
-        const float foot = std::min(bottom, 0.0f) - 3;
-        auto* stem = AddScenery(object, ArenaSorting::kBackDecorations, order);
-        std::vector<Vector2> stemShape{{cx - w * 0.17f, foot}, {cx + w * 0.17f, foot},
-                                       {cx + w * 0.13f, bottom + 0.1f}, {cx - w * 0.13f, bottom + 0.1f}};
-        stem->AddPolygon(stemShape, Color{0.96f, 0.9f, 0.8f, 1});
-        stem->AddLine(stemShape, kOutline, kInk, true);
-        std::vector<Vector2> cap;
-        for (int i = 0; i <= 20; ++i) {
-            float a = kPi * static_cast<float>(i) / 20.0f;
-            cap.push_back({cx + std::cos(a) * w * 0.5f, bottom + std::sin(a) * (top - bottom + 0.3f)});
-        }
-        r->AddGradientPolygon(cap, look.top, look.deep);
-        r->AddEllipse({cx, bottom + 0.05f}, {w * 0.5f, 0.12f}, look.deep);
-        for (float s : {-0.3f, 0.05f, 0.32f})
-            r->AddEllipse({cx + s * w, bottom + (top - bottom) * (0.55f + 0.2f * std::cos(s * 5))},
-                          {w * 0.07f, w * 0.05f}, look.patternColor);
-        r->AddLine(cap, kOutline, kInk, true);
-        return;
-    }
-
-    if (piece.material == Material::CloudBounce) {
-        r->AddGradientPolygon(outline, look.top, look.deep);
-        for (float x = minX + 0.3f; x < maxX - 0.2f; x += 0.7f) r->AddCircle({x, top - 0.1f}, 0.42f, look.top);
-        r->AddLine(outline, kOutline * 0.8f, Shade(look.deep, 0.7f), true);
-        return;
-    }
-
-    // A striped spring pad: dark base plate, yellow and ink diagonal stripes, bright lip.
-    r->AddPolygon(outline, Color{0.17f, 0.18f, 0.24f, 1});
-    float h = top - bottom;
-    for (float x = minX - h; x < maxX; x += 0.9f) {
-        std::vector<Vector2> stripe{{x, bottom}, {x + 0.45f, bottom}, {x + 0.45f + h, top}, {x + h, top}};
-        auto clipped = G::ClipConvex(stripe, outline);
-        if (!clipped.empty()) r->AddPolygon(clipped, look.fill);
-    }
-    r->AddLine({{minX + 0.05f, top - 0.08f}, {maxX - 0.05f, top - 0.08f}}, 0.12f, look.top);
-    r->AddLine(outline, kOutline, kInk, true);
-    // Chevrons: up this way.
-    float cx = (minX + maxX) * 0.5f;
-    for (float dx : {-1.2f, 0.0f, 1.2f}) {
-        if (std::fabs(dx) > (maxX - minX) * 0.5f - 0.5f) continue;
-        float y = top + 0.35f;
-        r->AddLine({{cx + dx - 0.3f, y}, {cx + dx, y + 0.3f}, {cx + dx + 0.3f, y}}, 0.1f, look.fill.WithAlpha(0.75f));
-    }
+    if (piece.material == Material::Mushroom) MushroomPad(object, r, bounds, look, order);
+    else if (piece.material == Material::CloudBounce) CloudPad(r, outline, bounds, look);
+    else SpringPad(r, outline, bounds, look);
 }
 
 ParticleSystem* AddParticles(GameObject* parent, const char* name, Vector2 position, int layer, int order) {
@@ -300,22 +340,15 @@ ParticleSystem* AddParticles(GameObject* parent, const char* name, Vector2 posit
     return p;
 }
 
-void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
-    std::vector<Vector2> outline = piece.Outline();
-    float top = G::MaxY(outline), bottom = G::MinY(outline);
-    float minX = outline[0].x, maxX = outline[0].x;
-    for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    float width = maxX - minX, cx = (minX + maxX) * 0.5f;
-    MaterialLook look = LookOf(piece);
-    bool lava = piece.material == Material::Lava;
-
+// The waving surface and body of a pool, calmer and brighter for lava than for water.
+void LiquidSurface(GameObject* object, Bounds b, const MaterialLook& look, bool lava, int order, RandomSource& rng) {
     GameObject* surface = GameObject::Create("surface", object->transform());
-    surface->transform()->SetPosition(Vector2{cx, top});
+    surface->transform()->SetPosition(Vector2{(b.minX + b.maxX) * 0.5f, b.top});
     auto* liquid = surface->AddComponent<LiquidRenderer>();
     liquid->sortingLayerOrder = ArenaSorting::kHazards;
     liquid->sortingOrder = order * 4;
-    liquid->width = width;
-    liquid->depth = std::max(top - bottom, 30.0f);
+    liquid->width = b.maxX - b.minX;
+    liquid->depth = std::max(b.top - b.bottom, 30.0f);
     liquid->phase = rng.Range(0.0f, 6.0f);
     if (lava) {
         liquid->surface = look.top;
@@ -335,22 +368,26 @@ void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSou
         liquid->wavelength = 3.2f;
         liquid->speed = 0.35f;
     }
+}
 
-    if (!lava) {
-        auto* foam = AddParticles(object, "sparkle", {cx, top + 0.05f}, ArenaSorting::kHazards, order * 4 + 1);
-        foam->shape = {EmitterShape::Cone, width * 0.5f, 80, ConeAxis::Up};
-        foam->startSpeed = {0.02f, 0.1f};
-        foam->startLifetime = {0.6f, 1.4f};
-        foam->startSize = {0.08f, 0.16f};
-        foam->startColor = Color::White().WithAlpha(0.8f);
-        foam->endColor = Color::White().WithAlpha(0);
-        foam->emissionRate = width * 0.5f;
-        return;
-    }
+void WaterSparkles(GameObject* object, Bounds b, int order) {
+    float width = b.maxX - b.minX;
+    auto* foam = AddParticles(object, "sparkle", {(b.minX + b.maxX) * 0.5f, b.top + 0.05f}, ArenaSorting::kHazards,
+                              order * 4 + 1);
+    foam->shape = {EmitterShape::Cone, width * 0.5f, 80, ConeAxis::Up};
+    foam->startSpeed = {0.02f, 0.1f};
+    foam->startLifetime = {0.6f, 1.4f};
+    foam->startSize = {0.08f, 0.16f};
+    foam->startColor = Color::White().WithAlpha(0.8f);
+    foam->endColor = Color::White().WithAlpha(0);
+    foam->emissionRate = width * 0.5f;
+}
 
-    // Lava lights the air above it and keeps bubbling and spitting embers.
+// Lava lights the air above it and keeps bubbling and spitting embers.
+void LavaGlowAndEmbers(GameObject* object, Bounds b, int order) {
+    float width = b.maxX - b.minX, cx = (b.minX + b.maxX) * 0.5f;
     GameObject* glowObject = GameObject::Create("glow", object->transform());
-    glowObject->transform()->SetPosition(Vector2{cx, top + 1.8f});
+    glowObject->transform()->SetPosition(Vector2{cx, b.top + 1.8f});
     auto* glow = glowObject->AddComponent<GradientRenderer>();
     glow->sortingLayerOrder = ArenaSorting::kPieces;
     glow->sortingOrder = -1;
@@ -358,7 +395,7 @@ void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSou
     glow->top = Color{1, 0.45f, 0.1f, 0};
     glow->bottom = Color{1, 0.45f, 0.1f, 0.35f};
 
-    auto* bubbles = AddParticles(object, "bubbles", {cx, top - 0.15f}, ArenaSorting::kHazards, order * 4 + 1);
+    auto* bubbles = AddParticles(object, "bubbles", {cx, b.top - 0.15f}, ArenaSorting::kHazards, order * 4 + 1);
     bubbles->shape = {EmitterShape::Cone, width * 0.5f, 8, ConeAxis::Up};
     bubbles->startSpeed = {0.2f, 0.6f};
     bubbles->startLifetime = {0.5f, 1.1f};
@@ -368,7 +405,7 @@ void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSou
     bubbles->endColor = Color{0.8f, 0.15f, 0.05f, 0};
     bubbles->emissionRate = width * 0.45f;
 
-    auto* embers = AddParticles(object, "embers", {cx, top}, ArenaSorting::kHazards, order * 4 + 2);
+    auto* embers = AddParticles(object, "embers", {cx, b.top}, ArenaSorting::kHazards, order * 4 + 2);
     embers->shape = {EmitterShape::Cone, width * 0.5f, 20, ConeAxis::Up};
     embers->startSpeed = {1.0f, 2.6f};
     embers->startLifetime = {1.0f, 2.2f};
@@ -379,6 +416,14 @@ void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSou
     embers->startColor = Color{1, 0.85f, 0.4f, 1};
     embers->endColor = Color{1, 0.3f, 0.05f, 0};
     embers->emissionRate = width * 0.12f;
+}
+
+void LiquidArt(GameObject* object, const ArenaPiece& piece, int order, RandomSource& rng) {
+    Bounds bounds = BoundsOf(piece.Outline());
+    bool lava = piece.material == Material::Lava;
+    LiquidSurface(object, bounds, LookOf(piece), lava, order, rng);
+    if (lava) LavaGlowAndEmbers(object, bounds, order);
+    else WaterSparkles(object, bounds, order);
 }
 
 void SpikeArt(GameObject* object, const ArenaPiece& piece, int order) {
