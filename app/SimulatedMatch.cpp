@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/GameManager.h"
 #include "services/GameSceneManager.h"
 #include "app/FightScene.h"
@@ -38,6 +39,8 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     runtime_ = std::make_unique<Runtime>(seed);
     Runtime& rt = *runtime_;
     rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::make_unique<SoundBank>()));
+    // Nothing is drawn and no finger touches a simulated match.
+    EventSystem::Of(rt).SetWalkOnlyForInput(true);
     SceneRegistry::RegisterScenes(rt.scenes());
     // The fight scene as the game builds it, with the computer put at the sticks before its
     // components wake: the first match and every replay alike.

@@ -50,6 +50,9 @@ void barre::HpToFull() {
 }
 
 void barre::Start() {
+    showHealthBar_ = SaveGameData::IsShowHealthBar().Value();
+    showHealthBarSubscription_ =
+        SaveGameData::IsShowHealthBar().OnValueChange.Subscribe([this](bool shown) { showHealthBar_ = shown; });
     if (!SurvivalModeOff && highScore)
         highScore->text = "Best Score : " + WholeNumber(PlayerPrefs::GetFloat(PrefKey::HighScore));
     TimeDisappeair = 100;
@@ -60,11 +63,15 @@ void barre::Start() {
     }
 }
 
+void barre::OnDestroy() {
+    if (showHealthBarSubscription_) SaveGameData::IsShowHealthBar().OnValueChange.Unsubscribe(showHealthBarSubscription_);
+}
+
 void barre::FixedUpdate() {
     if (Hp != HpMemo) TimeDisappeair = 100;
     HpMemo = Hp;
 
-    if (!SaveGameData::IsShowHealthBar().Value()) {
+    if (!showHealthBar_) {
         if (TimeDisappeair > 0) {
             --TimeDisappeair;
             if (TexteRouge && TexteRouge->color.a < 1) SetAlphaHP(1);

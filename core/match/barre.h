@@ -1,7 +1,8 @@
 // A fighter's health (1 = full, 0 = beaten), drawn as a bar that shrinks toward its left end. With
 // health bars switched off it shows for 100 steps after each change and hides again. When it
 // empties it ends the match (once: the match controller's STOP flag). The survival player's bar
-// also keeps the survival score.
+// also keeps the survival score. The health-bar setting is read once and then followed through its
+// change event, so a step never asks the settings store.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -41,9 +42,13 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     void Redraw();
+
+    bool showHealthBar_ = true;
+    int showHealthBarSubscription_ = 0;
 };
 
 } // namespace vf

@@ -125,9 +125,16 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 }
 
 void EventSystem::FrameBegin() {
+    const auto& touches = Input::touches();
+    // With no finger down, no tap asked for and no gesture in flight nothing can receive an event;
+    // a runtime that draws nothing then skips the walk (a raycast still makes one when asked).
+    const bool gesture = std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.live; });
+    if (walkOnlyForInput_ && touches.empty() && taps_.empty() && !gesture) {
+        walksDirty_ = true;
+        return;
+    }
     BuildWalks();
     for (Pointer& p : pointers_) p.seen = false;
-    const auto& touches = Input::touches();
     for (size_t i = 0; i < touches.size(); ++i) {
         Touch touch = touches[i];
         Process(PointerFor(touch.fingerId), touch);

@@ -45,6 +45,11 @@ public:
 
     void FrameBegin() override;
 
+    // Every frame the canvases are walked: layouts applied, transforms placed, hit areas found.
+    // A runtime that draws nothing (the match simulator) can have the walk made only in frames
+    // where a pointer or a tap could use it.
+    void SetWalkOnlyForInput(bool only) { walkOnlyForInput_ = only; }
+
     // Whether this pointer is down (or went up this frame) over a raycast target.
     bool IsPointerOverUI(int pointerId) const;
     // The topmost raycast target at a screen point as the interface stands now.
@@ -109,6 +114,7 @@ private:
     std::vector<Canvas*> sorted_;
     std::vector<CanvasWalk> walks_; // this frame's layout of sorted_
     bool walksDirty_ = true;
+    bool walkOnlyForInput_ = false;
     std::vector<Pointer> pointers_;
     std::vector<SimulatedTap> taps_;
     std::vector<Ref<GameObject>> chainScratch_;
