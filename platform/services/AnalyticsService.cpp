@@ -1,15 +1,14 @@
 #include "platform/services/AnalyticsService.h"
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataPaths.h"
 
 namespace vf {
 namespace {
@@ -53,10 +52,11 @@ void Append(nlohmann::ordered_json line) {
         if (events.path.empty()) {
             Log::Warning("Analytics events are not recorded: no event file is set");
         } else {
-            events.file = std::fopen(events.path.c_str(), "a");
+            std::string error;
+            events.file = DataPaths::OpenRegularFile(events.path, FileAccess::Append, &error);
             if (!events.file)
-                Log::Warning("Analytics events are not recorded: " + events.path + " cannot be opened (" +
-                             std::strerror(errno) + ")");
+                Log::Warning("Analytics events are not recorded: " + events.path + " cannot be opened (" + error +
+                             "); remove or rename it to record them");
         }
         events.warned = !events.file;
     }

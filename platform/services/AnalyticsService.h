@@ -53,7 +53,8 @@ public:
     static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
     static void SetUserProperty(const std::string& name, const std::string& value);
 
-    // Where the lines go; empty (the start) records nothing and warns once at the first event.
+    // Where the lines go; empty (the start) records nothing and warns once at the first event, and
+    // so does a path that cannot be opened or is not a regular file (a FIFO would block the game).
     static void SetEventFile(const std::string& path);
     static std::string EventFile();
 };
