@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -122,6 +123,13 @@ TEST_F(SceneLoadingTest, LoadingRunnerCyclesThroughItsAnimations) {
     }
     EXPECT_EQ(GameManager::Instance()->LoadingCount, 3);
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], runner->animations[i % runner->animations.size()]);
+
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameManager::Instance()->LoadingCount = kTop;
+    GameSceneManager::LoadScene(1);
+    rt.Tick(0.02);
+    EXPECT_EQ(runner->ske->CurrentAnimation(0), runner->animations[static_cast<size_t>(kTop) % runner->animations.size()]);
+    EXPECT_EQ(GameManager::Instance()->LoadingCount, kTop) << "the count stops at the top of its range";
 }
 
 } // namespace
