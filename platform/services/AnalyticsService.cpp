@@ -27,6 +27,7 @@ EventLog& Events() {
 }
 
 std::atomic<bool> g_collectionEnabled{false};
+std::atomic<DependencyStatus> g_checkAnswer{DependencyStatus::Available};
 
 // UTC with milliseconds, "2025-01-11T09:30:05.120Z".
 std::string WallClockNow() {
@@ -83,10 +84,12 @@ const char* DependencyStatusName(DependencyStatus status) {
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion) {
     // The local back end needs nothing; answering from a worker keeps the real service's threading.
-    std::thread([completion = std::move(completion)] {
-        if (completion) completion(DependencyStatus::Available);
+    std::thread([completion = std::move(completion), answer = g_checkAnswer.load()] {
+        if (completion) completion(answer);
     }).join();
 }
+
+void AnalyticsService::SetDependencyCheckAnswer(DependencyStatus status) { g_checkAnswer.store(status); }
 
 void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) { g_collectionEnabled.store(enabled); }
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace vf {
 namespace {
@@ -54,6 +56,17 @@ TEST_F(DataDirectoryRunTest, AFifoInPlaceOfADataFileNeitherHangsNorStopsTheGame)
         EXPECT_NE(log.find(fifo.string()), std::string::npos) << log;
         EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
     }
+}
+
+TEST_F(DataDirectoryRunTest, TheFirstEventOfALaunchIsRecorded) {
+    ASSERT_EQ(RunGame(), 0);
+    std::istringstream lines(Read("analytics.jsonl"));
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(lines, line);) recorded.push_back(line);
+    ASSERT_EQ(recorded.size(), 2u) << Read("analytics.jsonl");
+    EXPECT_NE(recorded[0].find("\"userProperty\":\"sign_up_method\""), std::string::npos) << recorded[0];
+    EXPECT_NE(recorded[1].find("\"event\":\"SINGLE_MODE_AI_LEVEL_3_MATCH\""), std::string::npos)
+        << "the fight's announcement, sent before the analytics service answered: " << recorded[1];
 }
 
 } // namespace
