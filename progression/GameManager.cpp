@@ -1,5 +1,6 @@
 #include "progression/GameManager.h"
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/Device.h"
@@ -31,6 +32,12 @@ int GameManager::GetPlayerRandomFaceIndex() const {
         return 1;
     }
     return open[static_cast<size_t>(Random::Range(0, static_cast<int>(open.size())))];
+}
+
+int GameManager::CountLoadingScreen() {
+    int shown = LoadingCount;
+    if (LoadingCount < std::numeric_limits<int>::max()) ++LoadingCount;
+    return shown;
 }
 
 void GameManager::Update() { InGameTime += Time::deltaTime(); }

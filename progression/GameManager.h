@@ -47,6 +47,9 @@ public:
     int GetMapIndex() const;
     // A random open face other than the random entry 0; 1 (with a warning) when none is open.
     int GetPlayerRandomFaceIndex() const;
+    // Counts one more loading screen and returns LoadingCount as it was before; the count stays at
+    // the top of the int range instead of overflowing.
+    int CountLoadingScreen();
 
     void Update() override;
 };

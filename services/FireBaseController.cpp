@@ -1,7 +1,6 @@
 #include "services/FireBaseController.h"
 
 #include "platform/core/Log.h"
-#include "platform/services/AnalyticsService.h"
 #include "services/HandleFireBase.h"
 
 namespace vf {
@@ -14,9 +13,10 @@ std::string AiLevelEvent(int level, const char* outcome) {
 } // namespace
 
 void FireBaseController::PushEvent(const std::string& name) {
-    if (!HandleFireBase::Instance()) return;
+    HandleFireBase* analytics = HandleFireBase::Instance();
+    if (!analytics) return;
     Log::Info("LOG: " + name);
-    AnalyticsService::LogEvent(name);
+    analytics->Send(name);
 }
 
 void FireBaseController::PushEventLevelAI_SingleMode_Play(int level) { PushEvent(AiLevelEvent(level, "PLAY")); }

@@ -19,6 +19,14 @@ Routine PlayClip(Animation* ani, const std::string& clip) {
     co_await WaitForSeconds(ani->ClipLength(clip));
 }
 
+// A load of an unknown scene must not cover the running one or announce a scene that never came.
+bool IsKnownScene(int sceneIndex) {
+    if (Runtime::Current().scenes().IsRegistered(sceneIndex)) return true;
+    Log::Error("GameSceneManager: scene " + std::to_string(sceneIndex) +
+               " is not registered; load ignored, the current scene goes on");
+    return false;
+}
+
 } // namespace
 
 Event<>& GameSceneManager::OnLoadingComplete() {
@@ -35,11 +43,13 @@ void GameSceneManager::LoadScene(int sceneIndex) {
 }
 
 void GameSceneManager::LoadSceneWithLoading(int sceneIndex) {
+    if (!IsKnownScene(sceneIndex)) return;
     Time::SetTimeScale(1);
     StartCoroutine(LoadWithLoadingScreen(sceneIndex));
 }
 
 void GameSceneManager::ReplayGame() {
+    if (!IsKnownScene(GAMEPLAY_SCENE)) return;
     Time::SetTimeScale(1);
     StartCoroutine(LoadWithoutLoadingScreen(GAMEPLAY_SCENE));
 }

@@ -1,6 +1,8 @@
 // The scene loader: loads one of the four scenes by index, behind the loading screen or directly,
 // resets the time scale to 1 on every load, and raises OnLoadingComplete in the frame the new scene
-// is ready (after the loading screen has faded out, when there is one).
+// is ready (after the loading screen has faded out, when there is one). An index with no scene
+// registered logs an error naming it and does nothing else: no loading screen, no time-scale
+// reset, no OnLoadingComplete; the current scene goes on.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -2,12 +2,15 @@
 // (FireBaseController). When started it has the analytics back end check its dependencies; the
 // answer may come on a service thread, so it is only stored there (atomically) and acted on in the
 // next Update on the main thread: log the status and, when available, enable collection and set the
-// sign-up method.
+// sign-up method. Events sent before that answer (the fight's first event comes in the same frame
+// as the component) are kept and recorded in order once the service is available, or dropped with
+// one log line when it is not.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/services/AnalyticsService.h"
@@ -26,6 +29,9 @@ public:
     void OnDestroy() override;
     ~HandleFireBase() override;
 
+    // Every event of the game goes out here, kept until the dependency check has answered.
+    void Send(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
+
     void LogEventWithFloat(const std::string& eventName, const std::string& parameter, float value);
     void LogEventParameter(const std::string& eventName, const AnalyticsParameter& parameter);
     void LogCurrentScreen(const std::string& screen, const std::string& screenClass);
@@ -35,7 +41,14 @@ public:
 private:
     static constexpr int kNoAnswer = -1;
 
+    struct KeptEvent {
+        std::string name;
+        std::vector<AnalyticsParameter> parameters;
+    };
+
     int faceUnlockedSubscription_ = 0;
+    bool answered_ = false;
+    std::vector<KeptEvent> kept_; // sent before the answer, in order
 
     void OnDependencyStatus(DependencyStatus status);
 

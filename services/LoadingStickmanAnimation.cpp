@@ -12,9 +12,8 @@ void LoadingStickmanAnimation::Awake() {
 void LoadingStickmanAnimation::OnEnable() {
     if (!ske || animations.empty()) return;
     GameManager* session = GameManager::Instance();
-    int count = session ? session->LoadingCount : 0;
+    int count = session ? session->CountLoadingScreen() : 0;
     ske->SetAnimation(0, animations[static_cast<size_t>(count) % animations.size()], true);
-    if (session) ++session->LoadingCount;
 }
 
 } // namespace vf

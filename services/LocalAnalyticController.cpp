@@ -1,6 +1,7 @@
 #include "services/LocalAnalyticController.h"
 
 #include <ctime>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "progression/SaveGameData.h"
@@ -15,6 +16,13 @@ LocalDate SystemToday() {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// Adds one to a saved counter; one at the top of the int range (an edited or very old save) stays
+// there instead of overflowing.
+void CountOne(MInt& counter) {
+    int count = counter.Value();
+    counter.SetValue(count < std::numeric_limits<int>::max() ? count + 1 : count);
 }
 
 } // namespace
@@ -37,11 +45,11 @@ void LocalAnalyticController::InitAwake() {
     if (today != SaveGameData::DayID().Value()) {
         Log::Info("LOCAL ANALYTIC LOGIN NEW DAY");
         SaveGameData::DayID().SetValue(today);
-        SaveGameData::PlayDayCount().SetValue(SaveGameData::PlayDayCount().Value() + 1);
+        CountOne(SaveGameData::PlayDayCount());
         SaveGameData::PlayGameCountPerDay().SetValue(0);
     }
-    SaveGameData::PlayGameCountPerDay().SetValue(SaveGameData::PlayGameCountPerDay().Value() + 1);
-    SaveGameData::PlayGameCount().SetValue(SaveGameData::PlayGameCount().Value() + 1);
+    CountOne(SaveGameData::PlayGameCountPerDay());
+    CountOne(SaveGameData::PlayGameCount());
 }
 
 } // namespace vf

@@ -1,6 +1,6 @@
 // Counts, on the device, the days the game was played and the games per day and in all. Created
 // with the services: each start of the controller is one game; the first start on a new local
-// calendar day opens that day.
+// calendar day opens that day. A count at the top of the int range stays there.
 #pragma once
 
 #include <functional>

@@ -18,11 +18,21 @@ const std::string& SceneManager::SceneName(int buildIndex) const {
     return scenes_[static_cast<size_t>(buildIndex)].name;
 }
 
+bool SceneManager::IsRegistered(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < sceneCount() && scenes_[static_cast<size_t>(buildIndex)].registered;
+}
+
 void SceneManager::LoadScene(int buildIndex) { Activate(buildIndex); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneIndex_ = buildIndex;
+    if (!IsRegistered(buildIndex)) {
+        Log::Error("Scene " + std::to_string(buildIndex) + " is not registered; load ignored");
+        op->done_ = true;
+        op->failed_ = true;
+        return op;
+    }
     pending_.push_back(op);
     return op;
 }
@@ -50,7 +60,7 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::Activate(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCount() || !scenes_[static_cast<size_t>(buildIndex)].registered) {
+    if (!IsRegistered(buildIndex)) {
         Log::Error("Scene " + std::to_string(buildIndex) + " is not registered; load ignored");
         return;
     }

@@ -1,7 +1,8 @@
 // Scenes by build index. A scene is built by a registered function that creates its objects;
 // loading a scene frees every object of the previous one except those marked to survive scene
 // changes. Asynchronous loads report progress, stop at 0.9 while activation is held back, and
-// are done in the frame their scene was built (see Runtime.h for where in the frame).
+// are done in the frame their scene was built (see Runtime.h for where in the frame). A load of
+// an index with no scene registered logs an error naming it and leaves the active scene running.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // Done at once without loading anything: the scene is not registered. completed is not raised.
+    bool failed() const { return failed_; }
     bool allowSceneActivation = true;
     Event<> completed;
 
@@ -28,6 +31,7 @@ private:
     int framesPrepared_ = 0;
     float progress_ = 0;
     bool done_ = false;
+    bool failed_ = false;
 };
 
 class SceneManager {
@@ -38,6 +42,7 @@ public:
     void RegisterScene(int buildIndex, std::string name, Builder build);
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     const std::string& SceneName(int buildIndex) const;
+    bool IsRegistered(int buildIndex) const;
 
     // The build index of the active scene, -1 before the first load.
     int activeSceneIndex() const { return active_; }

@@ -1,15 +1,14 @@
 #include "platform/services/AnalyticsService.h"
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataPaths.h"
 
 namespace vf {
 namespace {
@@ -28,6 +27,7 @@ EventLog& Events() {
 }
 
 std::atomic<bool> g_collectionEnabled{false};
+std::atomic<DependencyStatus> g_checkAnswer{DependencyStatus::Available};
 
 // UTC with milliseconds, "2025-01-11T09:30:05.120Z".
 std::string WallClockNow() {
@@ -53,10 +53,11 @@ void Append(nlohmann::ordered_json line) {
         if (events.path.empty()) {
             Log::Warning("Analytics events are not recorded: no event file is set");
         } else {
-            events.file = std::fopen(events.path.c_str(), "a");
+            std::string error;
+            events.file = DataPaths::OpenRegularFile(events.path, FileAccess::Append, &error);
             if (!events.file)
-                Log::Warning("Analytics events are not recorded: " + events.path + " cannot be opened (" +
-                             std::strerror(errno) + ")");
+                Log::Warning("Analytics events are not recorded: " + events.path + " cannot be opened (" + error +
+                             "); remove or rename it to record them");
         }
         events.warned = !events.file;
     }
@@ -83,10 +84,12 @@ const char* DependencyStatusName(DependencyStatus status) {
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion) {
     // The local back end needs nothing; answering from a worker keeps the real service's threading.
-    std::thread([completion = std::move(completion)] {
-        if (completion) completion(DependencyStatus::Available);
+    std::thread([completion = std::move(completion), answer = g_checkAnswer.load()] {
+        if (completion) completion(answer);
     }).join();
 }
+
+void AnalyticsService::SetDependencyCheckAnswer(DependencyStatus status) { g_checkAnswer.store(status); }
 
 void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) { g_collectionEnabled.store(enabled); }
 

@@ -1,13 +1,12 @@
 #include "platform/services/RemoteConfigService.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/DataPaths.h"
 
 namespace vf {
 namespace {
@@ -26,9 +25,10 @@ std::string Shown(const nlohmann::json& value) {
 
 ParsedFile ParseValues(const std::string& file, const RemoteConfigService::Values& defaults) {
     ParsedFile parsed;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::string error;
+    std::FILE* in = DataPaths::OpenRegularFile(file, FileAccess::Read, &error);
     if (!in) {
-        parsed.error = file + ": cannot be read (" + std::strerror(errno) + ")";
+        parsed.error = file + ": cannot be read (" + error + ")";
         return parsed;
     }
     std::string text;

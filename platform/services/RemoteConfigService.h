@@ -48,8 +48,9 @@ public:
     void SetDefaults(const Values& defaults);
 
     // Reads the file unless a successful fetch is younger than cacheExpirySeconds (0: always read).
-    // A missing or broken file completes with failure, logs a warning and changes nothing; a value
-    // must be true/false or a whole number, and of the same kind as the key's default.
+    // A missing or broken file, or one that is not a regular file (a FIFO would block the fetch for
+    // ever), completes with failure, logs a warning and changes nothing; a value must be
+    // true/false or a whole number, and of the same kind as the key's default.
     void FetchAsync(int64_t cacheExpirySeconds, std::function<void(const FetchStatus&)> completion);
     // Blocks until the running fetch, if any, has called its completion.
     void WaitForFetch();

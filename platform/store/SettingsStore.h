@@ -7,6 +7,13 @@
 // being killed right after; Flush() also checkpoints the log into the database file, which makes the
 // state safe against power loss too. Nothing is cached here: the database is the state.
 //
+// A file is only ever thrown away when it is not a usable database. A healthy file the store cannot
+// use (full disk, read-only, locked, I/O errors, not a regular file) is left as it is: the settings
+// move to an in-memory database that starts from the file's entries when they can be read, and
+// each Flush() tries the file again; the first that can write it saves there everything changed
+// meanwhile, and from then on the file is the state again. A write the file refuses while the
+// game runs moves the settings to memory the same way. Each such trouble is logged once.
+//
 // An open store holds its file exclusively (that keeps reads cheap): a second store on the same
 // file, in this process or another, waits a second and then falls back to memory with an error.
 // Release the old store before opening its file again.
@@ -22,10 +29,10 @@ namespace vf {
 class SettingsStore {
 public:
     // Opens or creates the store at path, creating parent directories. A file that is not a
-    // database, fails PRAGMA quick_check, or cannot be opened or read is moved aside to
+    // database, fails PRAGMA quick_check, is empty or belongs to another program is moved aside to
     // "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal/-shm files) and a fresh store is created,
-    // with one warning in the log. When no file store can be had at all (read-only directory, the
-    // database held by another store) the store lives in memory and an error is logged.
+    // with one warning in the log. Any other failure keeps the settings in memory for the file as
+    // described above, with an error in the log that says why and what the player can do.
     static SettingsStore Open(const std::string& path);
     static SettingsStore OpenInMemory();
 
@@ -52,12 +59,14 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Checkpoints the write-ahead log into the database file and syncs it.
+    // Checkpoints the write-ahead log into the database file and syncs it. While the settings are
+    // kept in memory for a file, first tries to save them there (without waiting for a lock).
     void Flush();
 
-    // False when the store fell back to memory (or was opened there): nothing outlives the process.
+    // False while the settings are in memory: for a store opened there, nothing outlives the
+    // process; for one that lost its file, only what a later Flush() saves.
     bool IsPersistent() const;
-    // The database file, empty for an in-memory store.
+    // The database file in use, empty while the settings are in memory.
     const std::string& Path() const;
 
 private:

@@ -24,6 +24,7 @@ protected:
     ~AnalyticsEventsTest() override {
         AnalyticsService::SetAnalyticsCollectionEnabled(false);
         AnalyticsService::SetEventFile("");
+        AnalyticsService::SetDependencyCheckAnswer(DependencyStatus::Available);
     }
 
     // The component as the services object has it, after the frame that handles its status.
@@ -73,6 +74,38 @@ TEST_F(AnalyticsEventsTest, StartingTheComponentEnablesCollectionOnTheMainThread
     rt.Destroy(handle->gameObject());
     rt.Tick(0.02);
     EXPECT_EQ(HandleFireBase::Instance(), nullptr);
+}
+
+TEST_F(AnalyticsEventsTest, EventsSentBeforeTheServiceAnswersAreRecordedOnceItIsAvailable) {
+    auto* handle = GameObject::Create("Firebase")->AddComponent<HandleFireBase>();
+    // The fight announces itself in the frame the services are made, before their first update.
+    FireBaseController::PushEventLevelAI_SingleMode_MATCH(3);
+    handle->LogLevelStart(2);
+    EXPECT_TRUE(Recorded().empty()) << "nothing goes out before the service has answered";
+    rt.Tick(0.02);
+    FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_WIN);
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"property sign_up_method=Google", "SINGLE_MODE_AI_LEVEL_3_MATCH",
+                                                    "level_start", "SINGLE_MODE_WIN"}));
+    rt.Tick(0.02);
+    EXPECT_EQ(Recorded().size(), 4u) << "kept events are recorded once";
+}
+
+TEST_F(AnalyticsEventsTest, AnUnavailableServiceDropsTheKeptEventsWithOneLine) {
+    AnalyticsService::SetDependencyCheckAnswer(DependencyStatus::UnavailableDisabled);
+    LogCapture log;
+    auto* handle = GameObject::Create("Firebase")->AddComponent<HandleFireBase>();
+    FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_PLAY);
+    FireBaseController::PushEventLevelAI_SingleMode_MATCH(3);
+    rt.Tick(0.02);
+    EXPECT_EQ(handle->dependencyStatus, DependencyStatus::UnavailableDisabled);
+    EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableDisabled"));
+    EXPECT_EQ(log.Count("dropped"), 1);
+    EXPECT_TRUE(log.Contains("the 2 events sent before the service answered (SINGLE_MODE_PLAY first) are dropped"));
+    FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_WIN);
+    rt.Tick(0.02);
+    EXPECT_FALSE(AnalyticsService::IsAnalyticsCollectionEnabled());
+    EXPECT_TRUE(Recorded().empty());
+    EXPECT_EQ(log.Count("dropped"), 1) << "events after the answer are not kept";
 }
 
 TEST_F(AnalyticsEventsTest, EventNamesAreAppendedDurablyInOrder) {

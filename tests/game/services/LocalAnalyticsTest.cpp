@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "platform/core/GameObject.h"
@@ -82,6 +83,17 @@ TEST_F(LocalAnalyticsTest, EveryCalendarDayHasItsOwnNumber) {
     today = {2025, 2, 1};
     StartGame();
     EXPECT_EQ(Saved(), (Counts{2, 1, 3})) << "1 February is a new day after 11 January";
+}
+
+TEST_F(LocalAnalyticsTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    SaveGameData::PlayDayCount().SetValue(kTop);
+    SaveGameData::PlayGameCount().SetValue(kTop);
+    StartGame();
+    EXPECT_EQ(Saved(), (Counts{kTop, 1, kTop})) << "a new day";
+    SaveGameData::PlayGameCountPerDay().SetValue(kTop);
+    StartGame();
+    EXPECT_EQ(Saved(), (Counts{kTop, kTop, kTop})) << "the same day";
 }
 
 } // namespace

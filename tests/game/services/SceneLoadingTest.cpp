@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/graphics/SkeletonAnimation.h"
@@ -61,6 +63,24 @@ TEST_F(SceneLoadingTest, LoadingScreenStaysUpForTheMinimumTimeThenCompletes) {
     EXPECT_LE(completedAt[0] - start, 0.25 + 1.0 + 0.3 + 0.1);
     EXPECT_FALSE(LoadingScreen()->activeSelf());
     EXPECT_NE(GameObject::Find("content2"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, AnUnknownSceneIsRefusedAndTheCurrentOneGoesOn) {
+    rt.SetTimeScale(0.5f);
+    LogCapture log;
+    GameSceneManager::LoadScene(9);
+    bool everShown = false;
+    for (int i = 0; i < 150; ++i) {
+        rt.Tick(0.02);
+        everShown = everShown || LoadingScreen()->activeSelf();
+    }
+    EXPECT_TRUE(log.Contains("GameSceneManager: scene 9 is not registered"));
+    EXPECT_TRUE(completedAt.empty()) << "no completion for a scene that never came";
+    EXPECT_FALSE(everShown);
+    EXPECT_FALSE(GameSceneManager::Instance()->IsLoading());
+    EXPECT_EQ(rt.scenes().activeSceneIndex(), 0);
+    EXPECT_NE(GameObject::Find("content0"), nullptr);
+    EXPECT_FLOAT_EQ(rt.timeScale(), 0.5f) << "the running scene keeps its pace";
 }
 
 TEST_F(SceneLoadingTest, ReplayGameReloadsTheFightWithoutTheLoadingScreen) {
@@ -122,6 +142,13 @@ TEST_F(SceneLoadingTest, LoadingRunnerCyclesThroughItsAnimations) {
     }
     EXPECT_EQ(GameManager::Instance()->LoadingCount, 3);
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], runner->animations[i % runner->animations.size()]);
+
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameManager::Instance()->LoadingCount = kTop;
+    GameSceneManager::LoadScene(1);
+    rt.Tick(0.02);
+    EXPECT_EQ(runner->ske->CurrentAnimation(0), runner->animations[static_cast<size_t>(kTop) % runner->animations.size()]);
+    EXPECT_EQ(GameManager::Instance()->LoadingCount, kTop) << "the count stops at the top of its range";
 }
 
 } // namespace

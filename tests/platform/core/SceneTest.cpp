@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 
@@ -63,6 +64,26 @@ TEST_F(SceneTest, UnknownSceneIsRefusedWithoutUnloading) {
     rt.scenes().LoadScene(7);
     EXPECT_EQ(rt.scenes().activeSceneIndex(), 0);
     EXPECT_NE(GameObject::Find("root0"), nullptr);
+}
+
+TEST_F(SceneTest, AnAsyncLoadOfAnUnknownSceneEndsAtOnceWithoutCompleting) {
+    rt.scenes().LoadScene(0);
+    for (int index : {-1, 2, 7}) {
+        SCOPED_TRACE(index);
+        LogCapture log;
+        auto op = rt.scenes().LoadSceneAsync(index);
+        int completions = 0;
+        op->completed.Subscribe([&] { ++completions; });
+        EXPECT_TRUE(op->isDone()) << "nobody waits for a scene that will not come";
+        EXPECT_TRUE(op->failed());
+        EXPECT_FALSE(rt.scenes().IsLoading());
+        for (int i = 0; i < 5; ++i) rt.Tick(0.016);
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(rt.scenes().activeSceneIndex(), 0);
+        EXPECT_NE(GameObject::Find("root0"), nullptr);
+        EXPECT_TRUE(log.Contains("Scene " + std::to_string(index) + " is not registered"));
+    }
+    EXPECT_EQ(destroyed, 0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <cctype>
@@ -7,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/store/ChildProcess.h"
 #include "platform/store/TempDirectory.h"
 
 namespace vf {
@@ -97,6 +102,27 @@ TEST_F(AnalyticsServiceTest, AppendsToAnExistingFile) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "EARLIER_RUN");
     EXPECT_EQ(lines[1]["event"], "THIS_RUN");
+}
+
+TEST_F(AnalyticsServiceTest, ANonRegularEventFileIsRefusedWithOneWarning) {
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(fifo ? mkfifo(file.c_str(), 0600) == 0 : std::filesystem::create_directory(file));
+        AnalyticsService::SetEventFile(file);
+        // Opening a FIFO for writing waits for a reader: before the check the first event never returned.
+        std::optional<std::string> warnings = test::RunInChild(std::chrono::seconds(10), [] {
+            LogCapture log;
+            AnalyticsService::LogEvent("FIRST");
+            AnalyticsService::LogEvent("SECOND");
+            std::string text;
+            for (const auto& [level, line] : log.Lines()) text += line + "\n";
+            return text;
+        });
+        ASSERT_TRUE(warnings.has_value()) << "logging an event did not return";
+        EXPECT_EQ(*warnings, "Analytics events are not recorded: " + file +
+                                 " cannot be opened (is not a regular file); remove or rename it to record them\n");
+    }
 }
 
 } // namespace

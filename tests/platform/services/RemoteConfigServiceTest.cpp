@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/store/ChildProcess.h"
 #include "platform/store/TempDirectory.h"
 
 namespace vf {
@@ -97,6 +100,20 @@ TEST_F(RemoteConfigServiceTest, AFailedFetchWarnsInTheLogWithTheFile) {
                               ": Time_Ads: expected a whole number, got true; the current values stay"),
               std::string::npos)
         << text.str();
+}
+
+TEST_F(RemoteConfigServiceTest, ANonRegularFileFailsTheFetchAtOnce) {
+    const std::string file = tmp / "remote_config.json";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(fifo ? mkfifo(file.c_str(), 0600) == 0 : std::filesystem::create_directory(file));
+        // Reading a FIFO waits for a writer: before the check the fetch never completed.
+        std::optional<std::string> error =
+            test::RunInChild(std::chrono::seconds(10), [this] { return Fetch().error; });
+        ASSERT_TRUE(error.has_value()) << "the fetch did not complete";
+        EXPECT_EQ(*error, file + ": cannot be read (is not a regular file)");
+    }
 }
 
 TEST_F(RemoteConfigServiceTest, NoFileSetFailsTheFetch) {

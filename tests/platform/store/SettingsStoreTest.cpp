@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,12 +18,15 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "ChildProcess.h"
+#include "FaultyVfs.h"
 #include "TempDirectory.h"
 
 namespace vf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FaultyVfs;
 using test::TempDirectory;
 
 std::string ReadFile(const std::string& path) {
@@ -456,6 +460,140 @@ TEST(SettingsStoreRecovery, ADatabaseLockedByAnotherProcessIsLeftAlone) {
     sqlite3_close(other);
     SettingsStore store = SettingsStore::Open(path);
     EXPECT_EQ(store.GetInt("coins"), 77);
+}
+
+// A healthy file the store cannot use for a while, and how the trouble comes and goes.
+struct Trouble {
+    const char* name;
+    std::function<void(const std::string& path)> begin;
+    std::function<void(const std::string& path)> end;
+    bool beforeOpen;     // else it begins while the game runs, after the store opened the file
+    bool fileReadable;   // the file's entries can still be read while it lasts
+    const char* logged;  // what the error line says is wrong
+};
+
+// The game's saved values in a healthy file, then the trouble: the file must be left exactly as it
+// was, the values the file holds must still be there, and everything changed during the trouble
+// must reach the file at the first flush after it ended.
+void CheckTheFileSurvives(const Trouble& trouble) {
+    TempDirectory dir;
+    std::string path = dir / "settings.db";
+    {
+        SettingsStore store = SettingsStore::Open(path);
+        store.SetInt("coins", 1250);
+        store.SetString("name", "Kid");
+        store.SetInt("removed", 1);
+    }
+    const std::string healthyBytes = ReadFile(path);
+
+    LogCapture log;
+    if (trouble.beforeOpen) trouble.begin(path);
+    SettingsStore store = SettingsStore::Open(path);
+    if (!trouble.beforeOpen) trouble.begin(path);
+    store.SetInt("coins", 1300);
+    store.DeleteKey("removed");
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("coins"), 1300);
+    EXPECT_FALSE(store.HasKey("removed"));
+    EXPECT_EQ(store.GetString("name", "default"), trouble.fileReadable ? "Kid" : "default");
+    store.Flush(); // the trouble lasts: nothing is saved, nothing is lost, nothing more is logged
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("coins"), 1300);
+
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "settings.db.corrupt-").empty()) << "a healthy file is not moved aside";
+    EXPECT_TRUE(ReadFile(path) == healthyBytes) << "the file is left as it was";
+    ASSERT_EQ(CountLevel(log, LogLevel::Error), 1);
+    EXPECT_EQ(CountLevel(log, LogLevel::Warning), 0);
+    const std::string& line = log.Lines()[0].second;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line in the log";
+    EXPECT_NE(line.find(path + " "), std::string::npos) << line;
+    EXPECT_NE(line.find(trouble.logged), std::string::npos) << line;
+    EXPECT_NE(line.find("kept in memory"), std::string::npos) << line;
+
+    trouble.end(path);
+    store.SetInt("wins", 3);
+    store.Flush();
+    EXPECT_TRUE(store.IsPersistent()) << "the first flush that can write the file saves into it";
+    EXPECT_EQ(store.Path(), path);
+    EXPECT_TRUE(log.Contains("can be written again"));
+    store.SetInt("after", 4);
+    store = SettingsStore::OpenInMemory(); // releases the file
+
+    LogCapture reopenLog;
+    SettingsStore reopened = SettingsStore::Open(path);
+    EXPECT_TRUE(reopenLog.Lines().empty());
+    EXPECT_EQ(reopened.GetInt("coins"), 1300);
+    EXPECT_EQ(reopened.GetInt("wins"), 3);
+    EXPECT_EQ(reopened.GetInt("after"), 4) << "back on the file, writes go there again";
+    EXPECT_EQ(reopened.GetString("name"), "Kid") << "entries the store could not read stay in the file";
+    EXPECT_FALSE(reopened.HasKey("removed")) << "a deletion made in memory reaches the file too";
+}
+
+TEST(SettingsStoreTrouble, AHealthyFileThatCannotBeUsedIsKeptAndWrittenOnceItCanBe) {
+    FaultyVfs vfs;
+    auto fault = [&vfs](FaultyVfs::Fault f) { return [&vfs, f](const std::string&) { vfs.Set(f); }; };
+    auto healed = fault(FaultyVfs::Fault::None);
+    const Trouble troubles[] = {
+        {"disk full at the start", fault(FaultyVfs::Fault::DiskFull), healed, true, true, "the disk is full"},
+        {"disk filling up during the game", fault(FaultyVfs::Fault::DiskFull), healed, false, true,
+         "the disk is full"},
+        {"write-protected file", fault(FaultyVfs::Fault::WriteProtected), healed, true, true, "read-only"},
+        {"writes refused as read-only", fault(FaultyVfs::Fault::WritesRefused), healed, false, true, "read-only"},
+        {"cannot be opened for writing", fault(FaultyVfs::Fault::CannotWrite), healed, true, true,
+         "cannot be opened"},
+        {"cannot be opened at all", fault(FaultyVfs::Fault::CannotOpen), healed, true, false, "cannot be opened"},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        CheckTheFileSurvives(trouble);
+    }
+}
+
+TEST(SettingsStoreTrouble, AFileWithMode444IsKeptAndWrittenOnceItCanBe) {
+    // The superuser may write any file, so there the mode proves nothing; the faulty file layer
+    // above stands in for it.
+    if (geteuid() == 0) GTEST_SKIP() << "runs as root, which ignores mode 444";
+    auto setMode = [](mode_t mode) { return [mode](const std::string& path) { chmod(path.c_str(), mode); }; };
+    CheckTheFileSurvives({"mode 444", setMode(0444), setMode(0644), true, true, "read-only"});
+}
+
+TEST(SettingsStoreTrouble, ANonRegularFileIsNeitherOpenedNorMovedAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& path)> stillThere;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const std::string& path) { return fs::is_fifo(path); }},
+        {"folder", [](const std::string& path) { fs::create_directory(path); },
+         [](const std::string& path) { return fs::is_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        std::string path = dir / "settings.db";
+        c.make(path);
+        // Opening a FIFO as a file waits for a writer: before the check this never returned.
+        std::optional<std::string> outcome = test::RunInChild(std::chrono::seconds(10), [&path] {
+            LogCapture log;
+            SettingsStore store = SettingsStore::Open(path);
+            store.SetInt("coins", 5);
+            store.Flush();
+            std::string report = store.IsPersistent() ? "persistent" : "in memory";
+            report += " " + std::to_string(store.GetInt("coins"));
+            for (const auto& [level, line] : log.Lines()) report += "\n" + std::to_string(static_cast<int>(level)) + " " + line;
+            return report;
+        });
+        ASSERT_TRUE(outcome.has_value()) << "opening the store did not return";
+        EXPECT_EQ(outcome->substr(0, outcome->find('\n')), "in memory 5");
+        EXPECT_EQ(std::count(outcome->begin(), outcome->end(), '\n'), 1) << *outcome;
+        EXPECT_NE(outcome->find("2 Settings database " + path + " cannot be opened: it is not a regular file"),
+                  std::string::npos)
+            << *outcome;
+        EXPECT_TRUE(c.stillThere(path));
+        EXPECT_TRUE(FilesStartingWith(dir.Path(), "settings.db.corrupt-").empty());
+    }
 }
 
 } // namespace
