@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/RegularFile.h"
+
 namespace vf {
 namespace {
 
@@ -61,9 +63,10 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "a");
+    std::string error;
+    std::FILE* file = OpenRegularFile(path, FileAccess::Append, &error);
     if (!file) {
-        Warning("Log file cannot be opened: " + path + " (logging to stderr only)");
+        Warning("Log file cannot be opened: " + path + ": " + error + " (logging to stderr only)");
         return false;
     }
     std::lock_guard lock(g_fileMutex);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/store/DataPaths.h"
 
 namespace vf {
@@ -54,7 +55,7 @@ void Append(nlohmann::ordered_json line) {
             Log::Warning("Analytics events are not recorded: no event file is set");
         } else {
             std::string error;
-            events.file = DataPaths::OpenRegularFile(events.path, FileAccess::Append, &error);
+            events.file = OpenRegularFile(events.path, FileAccess::Append, &error);
             if (!events.file)
                 Log::Warning("Analytics events are not recorded: " + events.path + " cannot be opened (" + error +
                              "); remove or rename it to record them");

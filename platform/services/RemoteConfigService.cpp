@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
 
@@ -26,7 +27,7 @@ std::string Shown(const nlohmann::json& value) {
 ParsedFile ParseValues(const std::string& file, const RemoteConfigService::Values& defaults) {
     ParsedFile parsed;
     std::string error;
-    std::FILE* in = DataPaths::OpenRegularFile(file, FileAccess::Read, &error);
+    std::FILE* in = OpenRegularFile(file, FileAccess::Read, &error);
     if (!in) {
         parsed.error = file + ": cannot be read (" + error + ")";
         return parsed;

@@ -7,9 +7,6 @@
 
 namespace vf {
 
-// How OpenRegularFile opens a file: reading from the start, or appending (created when missing).
-enum class FileAccess { Read, Append };
-
 class DataPaths {
 public:
     // The data directory without touching the disk: overrideDir when not empty; else
@@ -25,11 +22,6 @@ public:
     // Creates dir and missing parents (new ones with mode 0700). On failure returns false and puts
     // the reason in *error when error is not null.
     static bool EnsureDirectory(const std::string& dir, std::string* error);
-
-    // Opens a data file as fopen would, but only a regular file: a FIFO or a device in its place
-    // would block the game (opening a FIFO waits for its other end) or feed it endless bytes. Null
-    // on failure, with the reason ("is not a regular file", or the system's) in *error when not null.
-    static std::FILE* OpenRegularFile(const std::string& path, FileAccess access, std::string* error);
 
     explicit DataPaths(std::string directory, bool ready = true);
 

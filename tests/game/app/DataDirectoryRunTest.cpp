@@ -58,6 +58,13 @@ TEST_F(DataDirectoryRunTest, AFifoInPlaceOfADataFileNeitherHangsNorStopsTheGame)
     }
 }
 
+TEST_F(DataDirectoryRunTest, AFifoInPlaceOfTheLogNeitherHangsNorStopsTheGame) {
+    const fs::path fifo = dir / "vexfold.log";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(RunGame(), 0) << "124: the game hung and was killed";
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(DataDirectoryRunTest, TheFirstEventOfALaunchIsRecorded) {
     ASSERT_EQ(RunGame(), 0);
     std::istringstream lines(Read("analytics.jsonl"));
