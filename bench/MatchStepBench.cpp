@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "AllocationCount.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "app/SimulatedMatch.h"
@@ -38,8 +40,11 @@ void FullMatchStep(benchmark::State& state) {
     auto match = NewMatch(seed);
     double box2d = 0;
     double before = PhysicsWorld::Of(match->runtime()).box2dSeconds();
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t allocationsBefore = bench::AllocationCount();
         match->Step();
+        allocations += bench::AllocationCount() - allocationsBefore;
         if (match->ended()) {
             state.PauseTiming();
             box2d += PhysicsWorld::Of(match->runtime()).box2dSeconds() - before;
@@ -52,6 +57,7 @@ void FullMatchStep(benchmark::State& state) {
     box2d += PhysicsWorld::Of(match->runtime()).box2dSeconds() - before;
     const double n = static_cast<double>(state.iterations());
     state.counters["box2d_us"] = box2d / n * 1e6;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
     state.counters["matches"] = static_cast<double>(seed);
     state.counters["steps_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }

@@ -20,7 +20,8 @@ void MagnifyingGlass::FreezeWielder(bool frozen) {
     if (!playerTransform) return;
     for (Rigidbody2D* body : playerTransform->gameObject()->GetComponentsInChildren<Rigidbody2D>(true)) {
         if (body->bodyType() == RigidbodyType2D::Static) continue;
-        if (frozen) {
+        // The weapons waiting in the holder are not in the world: nothing moves to stop there.
+        if (frozen && body->isActiveAndEnabled()) {
             body->SetVelocity({});
             body->SetAngularVelocity(0);
         }

@@ -143,9 +143,19 @@ void Runtime::RefreshComponent(Component* c) {
 
 void Runtime::RefreshSubtree(GameObject* root) {
     // First settle every object's active state, then deliver the callbacks, so a callback sees
-    // the final state of the whole subtree.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{root};
+    // the final state of the whole subtree. A callback may refresh another subtree, so each level
+    // of nesting has its own scratch lists, kept between calls: a step that shows and hides
+    // objects allocates nothing.
+    if (refreshDepth_ >= refreshScratch_.size()) refreshScratch_.emplace_back();
+    RefreshScratch& scratch = refreshScratch_[refreshDepth_];
+    ++refreshDepth_;
+    std::vector<GameObject*>& order = scratch.order;
+    std::vector<GameObject*>& stack = scratch.stack;
+    std::vector<Ref<Component>>& components = scratch.components;
+    order.clear();
+    stack.clear();
+    components.clear();
+    stack.push_back(root);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -156,11 +166,12 @@ void Runtime::RefreshSubtree(GameObject* root) {
         const auto& children = go->transform_.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
-    std::vector<Ref<Component>> components;
     for (GameObject* go : order)
         for (auto& c : go->components_) components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Component* c = ref.Get()) RefreshComponent(c);
+    // By index: a nested refresh may add a level and move the scratch lists of this one.
+    for (size_t i = 0; i < refreshScratch_[refreshDepth_ - 1].components.size(); ++i)
+        if (Component* c = refreshScratch_[refreshDepth_ - 1].components[i].Get()) RefreshComponent(c);
+    --refreshDepth_;
 }
 
 void Runtime::QueueStart(Component* c) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 
@@ -133,6 +134,13 @@ private:
     std::vector<Ref<Component>> pendingWake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+
+    struct RefreshScratch {
+        std::vector<GameObject*> order, stack;
+        std::vector<Ref<Component>> components;
+    };
+    std::vector<RefreshScratch> refreshScratch_;
+    size_t refreshDepth_ = 0;
 
     int buildDepth_ = 0;
     double delta_ = 0, unscaledDelta_ = 0;

@@ -234,6 +234,8 @@ void PhysicsWorld::Impl::SyncCollider(Collider2D* c) {
         body->SetTransform(body->GetPosition(), body->GetAngle());
     } else {
         DestroyFixtures(c);
+        // Room for the pairs a collider usually has at once, so contacts in the fight allocate nothing.
+        if (link.touches.capacity() == 0) link.touches.reserve(8);
         for (const BodyShape& s : shapes) {
             b2FixtureDef def;
             def.shape = s.shape();
