@@ -166,7 +166,7 @@ bool GameRun::IsLastFrame(double dt) const {
 }
 
 GraphicsDevice* GameRun::EnsureDevice() {
-    if (!device_) device_ = GraphicsDevice::CreateOffscreen();
+    if (!device_) device_ = GraphicsDevice::CreateOffscreen(options_.windowWidth, options_.windowHeight);
     return device_.get();
 }
 
@@ -249,13 +249,13 @@ Command Application::CommandFor(const GameDefinition& game) {
         Option::Text("screenshot", "FILE", "write what is on screen as PNG when the run ends (also headless)"),
         Option::Text("script", "FILE", "play timed input from FILE and print requested snapshots (see README)"),
         Option::Text("data-dir", "DIR", "keep settings and the log in DIR (default: XDG data home/vexfold)"),
-        Option::Whole("width", "W", 160, 16384, "window width in pixels (default 1280)"),
-        Option::Whole("height", "H", 160, 16384, "window height in pixels (default 720)"),
+        Option::Whole("width", "W", 160, 16384, "window (or headless screenshot) width in pixels (default 1280)"),
+        Option::Whole("height", "H", 160, 16384, "window (or headless screenshot) height in pixels (default 720)"),
         Option::Flag("fullscreen", "start in fullscreen (F11 toggles)"),
     };
     command.options.insert(command.options.end(), game.options.begin(), game.options.end());
-    // A headless run has no window to size.
-    command.exclusive = {{"seconds", "frames"}, {"headless", "width"}, {"headless", "height"}, {"headless", "fullscreen"}};
+    // A headless run has no window to make fullscreen; its width and height size the screenshot.
+    command.exclusive = {{"seconds", "frames"}, {"headless", "fullscreen"}};
     command.subcommands = game.commands;
     return command;
 }

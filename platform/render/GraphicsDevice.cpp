@@ -163,9 +163,9 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const std::string
     return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(std::move(impl)));
 }
 
-std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen() {
+std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen(int width, int height) {
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!impl->surface) {
         Log::Error(std::string("Graphics: cannot create the offscreen surface: ") + SDL_GetError());
         return nullptr;

@@ -33,9 +33,10 @@ class GraphicsDevice {
 public:
     // A resizable window with an accelerated renderer, or a software one when that fails.
     static std::unique_ptr<GraphicsDevice> CreateWindowed(const std::string& title, int width, int height);
-    // No window: a software renderer drawing into a 1280 x 720 surface. Needs no display. SDL's software
+    // No window: a software renderer drawing into a surface of the given size (the design screen
+    // letterboxed into it, as in a window of that size). Needs no display. SDL's software
     // rasteriser puts vertices on whole pixels, so edges there are a little coarser than on a GPU.
-    static std::unique_ptr<GraphicsDevice> CreateOffscreen();
+    static std::unique_ptr<GraphicsDevice> CreateOffscreen(int width = kDesignWidth, int height = kDesignHeight);
 
     ~GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;

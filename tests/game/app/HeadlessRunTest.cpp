@@ -28,14 +28,23 @@ protected:
     fs::path dir;
 };
 
-TEST_F(HeadlessRunTest, ScreenshotShowsTheScreenAfterThreeSeconds) {
-    fs::path shot = dir / "out.png";
-    ASSERT_EQ(RunGame("--headless --seconds 3 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string()), 0);
-    SDL_Surface* image = IMG_Load(shot.string().c_str());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 1280);
-    EXPECT_EQ(image->h, 720);
-    SDL_FreeSurface(image);
+TEST_F(HeadlessRunTest, ScreenshotShowsTheScreenAfterThreeSecondsAtTheSizeAskedFor) {
+    struct Case {
+        std::string size;
+        int width, height;
+    } cases[] = {{"", 1280, 720}, {" --width 1920 --height 1080", 1920, 1080}, {" --width 640 --height 640", 640, 640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        fs::path shot = dir / "out.png";
+        ASSERT_EQ(RunGame("--headless --seconds 3 --screenshot " + shot.string() + c.size + " --data-dir " +
+                          (dir / "data").string()),
+                  0);
+        SDL_Surface* image = IMG_Load(shot.string().c_str());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->w, c.width);
+        EXPECT_EQ(image->h, c.height);
+        SDL_FreeSurface(image);
+    }
     EXPECT_TRUE(fs::exists(dir / "data" / "vexfold.log"));
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
 }

@@ -64,7 +64,7 @@ TEST(ApplicationTest, RunOptionsThatCannotWorkAreRefused) {
              {{"--script", ""}, "--script cannot be empty (--script FILE)"},
              {{"--fps", "60"}, "--fps 60 needs --headless"},
              {{"--realtime"}, "--realtime needs --headless"},
-             {{"--headless", "--width", "800"}, "give either --headless or --width, not both"},
+             {{"--headless", "--fullscreen"}, "give either --headless or --fullscreen, not both"},
              {{"--width", "100"}, "--width needs a whole number from 160 to 16384, got '100'"},
          }) {
         SCOPED_TRACE(Describe(c.args));
