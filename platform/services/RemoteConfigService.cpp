@@ -1,13 +1,10 @@
 #include "platform/services/RemoteConfigService.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
-#include "platform/store/DataFolder.h"
 
 namespace vf {
 namespace {
@@ -26,16 +23,7 @@ std::string Shown(const nlohmann::json& value) {
 
 ParsedFile ParseValues(const std::string& file, const RemoteConfigService::Values& defaults) {
     ParsedFile parsed;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        parsed.error = file + ": cannot be read (" + std::strerror(errno) + ")";
-        return parsed;
-    }
-    std::string text;
-    char buffer[4096];
-    for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, count);
-    std::fclose(in);
-    Result<nlohmann::json> json = DataFolder::ParseJson(text, file);
+    Result<nlohmann::json> json = JsonReader::ReadFile(file);
     if (!json) {
         parsed.error = json.Error();
         return parsed;

@@ -8,9 +8,8 @@
 
 namespace vf::e2e {
 
-// Runs `vexfold <args>` and returns its exit status; its standard output goes to `output`.
-inline int RunGame(const std::string& args, std::string* output = nullptr) {
-    std::string command = std::string(VEXFOLD_EXE) + " " + args + " 2>/dev/null";
+namespace detail {
+inline int Run(const std::string& command, std::string* output) {
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buf[4096];
@@ -20,6 +19,24 @@ inline int RunGame(const std::string& args, std::string* output = nullptr) {
     int status = ::pclose(pipe);
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program on the game data in dataDir (through VEXFOLD_DATA), or on the located data when empty.
+inline std::string Command(const std::string& dataDir, const std::string& args) {
+    std::string env = dataDir.empty() ? std::string() : "VEXFOLD_DATA='" + dataDir + "' ";
+    return env + std::string(VEXFOLD_EXE) + " " + args;
+}
+} // namespace detail
+
+// Runs `vexfold <args>` and returns its exit status; its standard output goes to `output`.
+inline int RunGame(const std::string& args, std::string* output = nullptr, const std::string& dataDir = "") {
+    return detail::Run(detail::Command(dataDir, args) + " 2>/dev/null", output);
+}
+
+// Runs `vexfold <args>` on the game data in dataDir and returns its exit status; its standard error
+// goes to `errors`, its standard output is dropped.
+inline int RunGameOnData(const std::string& dataDir, const std::string& args, std::string* errors) {
+    return detail::Run(detail::Command(dataDir, args) + " 2>&1 >/dev/null", errors);
 }
 
 } // namespace vf::e2e
