@@ -2,6 +2,8 @@
 // simulator refuse to start, with a message naming the file and the field, and a non-zero status.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +113,24 @@ TEST_F(StartUpDataTest, ABrokenDataFileStopsTheGameAndTheSimulatorNamingTheFileA
             EXPECT_EQ(RunGameOnData(Data(), args, &errors), 1);
             for (const std::string& message : c.messages) EXPECT_NE(errors.find(message), std::string::npos) << errors;
         }
+    }
+}
+
+// The fighters start where the arena's file puts them, in a match and in a practice run.
+TEST_F(StartUpDataTest, FightersStartOnTheArenasSpawnPoints) {
+    // Catalogue entry 5 is arena 4, the temple.
+    Replace("Arenas/temple.json", R"("spawns": [[-8, 0], [8, 0]])", R"("spawns": [[-11, 0.5], [5, 0.25]])");
+    const std::string script = tmp.Write("start.json", R"({"events": [{"frame": 1, "dump": ["Perso", "Perso 2"]}]})");
+    for (const char* mode : {"", "--practice "}) {
+        SCOPED_TRACE(mode);
+        std::string out;
+        ASSERT_EQ(e2e::RunGame("--headless --map 5 " + std::string(mode) + "--script " + script + " --data-dir " +
+                                   (tmp / "home"),
+                               &out, Data()),
+                  0);
+        nlohmann::json line = nlohmann::json::parse(out.substr(0, out.find('\n')));
+        EXPECT_EQ(line["objects"]["Perso"]["pos"], nlohmann::json::parse("[-11.0, 0.5]")) << out;
+        EXPECT_EQ(line["objects"]["Perso 2"]["pos"], nlohmann::json::parse("[5.0, 0.25]")) << out;
     }
 }
 
