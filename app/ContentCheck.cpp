@@ -15,6 +15,12 @@ namespace {
 
 std::string FileOf(const List& list, const std::string& id) { return list.folder + "/" + id + ".json"; }
 
+List WeaponList(const std::vector<WeaponDefinition>& weapons) {
+    List list{DataFolder::DisplayName(WeaponCatalog::kFolder), {}};
+    for (const WeaponDefinition& weapon : weapons) list.ids.push_back(weapon.id);
+    return list;
+}
+
 template <class T>
 List RecordList(const char* folder, const std::vector<T>& items) {
     List list{DataFolder::DisplayName(folder), {}};
@@ -56,29 +62,38 @@ std::vector<std::string> MatchByPosition(const List& records, size_t first, cons
     return errors;
 }
 
-std::vector<std::string> Run(const Catalogue& catalogue, const std::vector<WeaponDefinition>& weapons,
-                             const std::vector<ArenaLayout>& arenas, const CombatTuning& combat) {
-    List weaponList{DataFolder::DisplayName(WeaponCatalog::kFolder), {}};
-    for (const WeaponDefinition& weapon : weapons) weaponList.ids.push_back(weapon.id);
+std::vector<std::string> CatalogueAgainstDefinitions(const Catalogue& catalogue,
+                                                     const std::vector<WeaponDefinition>& weapons,
+                                                     const std::vector<ArenaLayout>& arenas) {
     List arenaList{DataFolder::DisplayName(ArenaCatalog::kFolder), {}};
     for (const ArenaLayout& arena : arenas) arenaList.ids.push_back(arena.id);
-
     // Weapon 0 is the random entry in both lists; map entry 0 is the random arena, which has no layout.
     std::vector<std::string> errors =
-        MatchByPosition(RecordList(Catalogue::kWeaponsFolder, catalogue.Weapons), 0, weaponList, "weapon");
-    for (std::string& error : MatchByPosition(RecordList(Catalogue::kMapsFolder, catalogue.Maps), 1, arenaList, "arena"))
-        errors.push_back(std::move(error));
+        MatchByPosition(RecordList(Catalogue::kWeaponsFolder, catalogue.Weapons), 0, WeaponList(weapons), "weapon");
+    List maps = RecordList(Catalogue::kMapsFolder, catalogue.Maps);
+    for (std::string& error : MatchByPosition(maps, 1, arenaList, "arena")) errors.push_back(std::move(error));
+    return errors;
+}
 
+std::vector<std::string> CombatAgainstWeapons(const CombatTuning& combat, const std::vector<WeaponDefinition>& weapons) {
+    List weaponList = WeaponList(weapons);
     std::set<std::string> weaponIds(weaponList.ids.begin(), weaponList.ids.end());
+    const std::string combatFile = DataFolder::DisplayName(CombatTuning::kFile);
+    std::vector<std::string> errors;
     for (const auto& [id, power] : combat.weapons)
         if (!weaponIds.count(id))
-            errors.push_back(DataFolder::DisplayName(CombatTuning::kFile) + ": weapons." + id + ": names no weapon (there is no " +
+            errors.push_back(combatFile + ": weapons." + id + ": names no weapon (there is no " +
                              FileOf(weaponList, id) + ")");
+    return errors;
+}
 
+std::vector<std::string> CataloguePictures(const Catalogue& catalogue) {
+    std::vector<std::string> errors;
+    // A broken picture lists its own errors where it is loaded; the record says which one it needs.
     for (const Catalogue::NamedDrawing& named : catalogue.Drawings)
         if (auto drawing = Art::Load(named.name); !drawing)
             errors.push_back(named.file + ": " + named.field + ": the drawing \"" + named.name +
-                             "\" does not load: " + drawing.Error());
+                             "\" does not load: " + drawing.Error().substr(0, drawing.Error().find('\n')));
     return errors;
 }
 

@@ -2,7 +2,8 @@
 // catalogue's weapon and map records against the weapon definitions and arenas they stand for, the
 // combat tuning against the weapons, the pictures the records name. Catalogue positions are
 // identities (pickers and saved brackets refer to items by index), so a record stands for the
-// definition at its own position: nothing is reordered, a mismatch is an error. Start-up runs it.
+// definition at its own position: nothing is reordered, a mismatch is an error. Start-up runs each
+// check whose files have loaded.
 #pragma once
 
 #include <cstddef>
@@ -30,9 +31,14 @@ struct List {
 std::vector<std::string> MatchByPosition(const List& records, size_t first, const List& definitions,
                                          const std::string& kind);
 
-// Every disagreement between the loaded files.
-std::vector<std::string> Run(const Catalogue& catalogue, const std::vector<WeaponDefinition>& weapons,
-                             const std::vector<ArenaLayout>& arenas, const CombatTuning& combat);
+// The catalogue's weapon records against the weapon definitions, its map records against the arenas.
+std::vector<std::string> CatalogueAgainstDefinitions(const Catalogue& catalogue,
+                                                     const std::vector<WeaponDefinition>& weapons,
+                                                     const std::vector<ArenaLayout>& arenas);
+// The weapons the combat tuning names must exist.
+std::vector<std::string> CombatAgainstWeapons(const CombatTuning& combat, const std::vector<WeaponDefinition>& weapons);
+// The drawings the catalogue's records name must load (run once the arenas' thumbnails are provided).
+std::vector<std::string> CataloguePictures(const Catalogue& catalogue);
 
 } // namespace ContentCheck
 } // namespace vf

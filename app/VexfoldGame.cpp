@@ -110,8 +110,14 @@ bool LoadContent(Runtime& runtime, bool headless) {
     keep(Skeletons::LoadStickman().Error());
     Result<int> weapons = WeaponCatalog::Load();
     keep(weapons.Error());
-    if (errors.empty())
-        errors = ContentCheck::Run(**catalogue, WeaponCatalog::All(), ArenaCatalog::All(), **combat);
+    // The files that did load are checked against one another.
+    auto keepAll = [&errors](std::vector<std::string> more) {
+        for (std::string& error : more) errors.push_back(std::move(error));
+    };
+    if (catalogue) keepAll(ContentCheck::CataloguePictures(**catalogue));
+    if (catalogue && weapons && arenas)
+        keepAll(ContentCheck::CatalogueAgainstDefinitions(**catalogue, WeaponCatalog::All(), ArenaCatalog::All()));
+    if (combat && weapons) keepAll(ContentCheck::CombatAgainstWeapons(**combat, WeaponCatalog::All()));
     for (const std::string& error : errors) ReportLines(error);
     return errors.empty();
 }

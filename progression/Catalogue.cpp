@@ -44,7 +44,8 @@ void ReadLock(JsonReader& reader, LockItem& item) {
     item.LockAtStart = reader.Bool("lockAtStart");
     const int before = reader.ErrorCount();
     item.PlayerPrefKey = reader.String("playerPrefKey");
-    if (reader.ErrorCount() == before && item.PlayerPrefKey.empty()) reader.Reject("playerPrefKey", "must not be empty");
+    if (reader.ErrorCount() == before && item.PlayerPrefKey.empty())
+        reader.Reject("playerPrefKey", "must not be empty");
     item.Price = reader.IntOr("price", 100, Limits::AtLeast(0));
     item.lockType = reader.EnumOr("lockType", LockItem::LockType::Coin,
                                   {{"Coin", LockItem::LockType::Coin}, {"Video", LockItem::LockType::Video}});

@@ -52,7 +52,8 @@ WeaponCollider ReadCollider(JsonReader c) {
 // The layers are vector drawing layers, read into this file's errors ("parts[1].layers[2].radius").
 WeaponLook ReadLook(JsonReader& part) {
     JsonReader layers = part.Child("layers");
-    if (layers.Ok() && layers.ArraySize() == 0) layers.Reject("", "expected at least one layer, or the part is invisible");
+    if (layers.Ok() && layers.ArraySize() == 0)
+        layers.Reject("", "expected at least one layer, or the part is invisible");
     std::vector<VectorLayer> read = VectorDrawing::ReadLayers(layers);
     if (!layers.Ok()) return {};
     return WeaponLook::FromLayers(std::move(read));
@@ -126,7 +127,8 @@ Result<WeaponDefinition> WeaponDefinition::FromRecord(const DataRecord& record) 
     }
     bool hurts = false;
     for (const WeaponPart& part : d.parts) hurts = hurts || part.hurts;
-    if (parts.Ok() && count > 0 && !hurts) parts.Reject("", "no part hurts: mark the striking part with \"hurts\": true");
+    if (parts.Ok() && count > 0 && !hurts)
+        parts.Reject("", "no part hurts: mark the striking part with \"hurts\": true");
     return r.Finish(std::move(d));
 }
 

@@ -67,7 +67,8 @@ Result<RigTuning> RigTuning::FromJson(const nlohmann::json& json, const std::str
     // The joints and the fighter's code name parts.
     if (parts.Ok()) {
         for (const char* required : kRequiredParts)
-            if (!names.count(required)) r.Reject("parts", std::string("the fighter needs a part named \"") + required + "\"");
+            if (!names.count(required))
+                r.Reject("parts", std::string("the fighter needs a part named \"") + required + "\"");
     }
 
     JsonReader joints = r.Child("joints");

@@ -48,8 +48,9 @@ void ReadFilters(JsonReader list, std::vector<FilterStage>& out) {
         JsonReader f = list.Index(i);
         f.OnlyFields({"type", "cutoff", "cutoffEnd", "q", "time"});
         FilterStage stage;
-        stage.type = f.Enum<FilterType>(
-            "type", {{"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}});
+        stage.type = f.Enum<FilterType>("type", {{"lowpass", FilterType::LowPass},
+                                                 {"highpass", FilterType::HighPass},
+                                                 {"bandpass", FilterType::BandPass}});
         stage.cutoff = f.Float("cutoff", Between(10, kMaxFrequency));
         stage.cutoffEnd = f.FloatOr("cutoffEnd", stage.cutoff, Between(10, kMaxFrequency));
         stage.q = f.FloatOr("q", stage.q, Between(0.1, 40));
@@ -160,8 +161,10 @@ void ReadEffect(const std::string& name, JsonReader f, ParsedRecipes& out) {
     }
     recipe.layers = ReadLayers(f, LayerUse::Effect);
     float length = 0.0f;
-    for (const Layer& l : recipe.layers)
-        length = std::max(length, l.start + l.envelope.attack + l.envelope.decay + l.envelope.hold + l.envelope.release);
+    for (const Layer& l : recipe.layers) {
+        const Envelope& e = l.envelope;
+        length = std::max(length, l.start + e.attack + e.decay + e.hold + e.release);
+    }
     if (length > kMaxEffectSeconds)
         f.Reject("layers", "the effect lasts " + JsonReader::Number(length) + " s, more than " +
                                JsonReader::Number(kMaxEffectSeconds));
@@ -380,9 +383,9 @@ ParsedRecipes RecipeParser::Parse(std::string_view file, std::string_view jsonTe
     JsonReader top(*root, std::string(file), JsonErrors::All);
     top.OnlyFields({"effects", "music"});
     if (top.Has("effects"))
-        top.Child("effects").ForEachField([&](const std::string& name, JsonReader recipe) { ReadEffect(name, recipe, out); });
+        top.Child("effects").ForEachField([&](const std::string& name, JsonReader r) { ReadEffect(name, r, out); });
     if (top.Has("music"))
-        top.Child("music").ForEachField([&](const std::string& name, JsonReader recipe) { ReadMusic(name, recipe, out); });
+        top.Child("music").ForEachField([&](const std::string& name, JsonReader r) { ReadMusic(name, r, out); });
     out.errors = top.Errors();
     return out;
 }

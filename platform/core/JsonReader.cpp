@@ -358,7 +358,8 @@ JsonReader JsonReader::Index(size_t i) {
     std::string path = path_ + "[" + std::to_string(i) + "]";
     if (value_->is_array() && i < value_->size()) return JsonReader((*value_)[i], path, *this);
     if (!value_->is_array()) WrongKind("an array");
-    else Reject("", "element " + std::to_string(i) + " is missing (the array has " + std::to_string(value_->size()) + ")");
+    else Reject("", "element " + std::to_string(i) + " is missing (the array has " + std::to_string(value_->size()) +
+                        ")");
     return Missing(path, *this);
 }
 

@@ -1,7 +1,7 @@
 // Typed, checked access to one JSON value of a data file, with errors that name the file and the
 // field ("data/Faces/angry.json: lockType: expected \"Coin\" or \"Video\", got \"Gold\""). Every
-// loader of game data, saved records and scripts reads through it and turns the outcome into a
-// Result with Finish().
+// loader of game data (and of saved records) reads through it and turns the outcome into a Result
+// with Finish().
 //
 // A reader keeps either the first error only (later ones are often its consequences) or every
 // error, so a broken data file reports all its problems at once. A failed read records its error

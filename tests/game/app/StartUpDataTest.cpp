@@ -63,18 +63,30 @@ TEST_F(StartUpDataTest, ABrokenDataFileStopsTheGameAndTheSimulatorNamingTheFileA
          {"data/Fighter/Combat.json: cannot be read"}},
         {"combat tuning cut short", [&] { Write("Fighter/Combat.json", R"({"defaults": )"); },
          {"data/Fighter/Combat.json: parse error"}},
-        {"combat tuning with a misspelt field", [&] { Replace("Fighter/Combat.json", "\"pushWeapon\"", "\"pushWepon\""); },
+        {"combat tuning with a misspelt field",
+         [&] { Replace("Fighter/Combat.json", "\"pushWeapon\"", "\"pushWepon\""); },
          {"data/Fighter/Combat.json: defaults.pushWepon: unknown field"}},
-        {"combat tuning for a weapon that does not exist", [&] { Replace("Fighter/Combat.json", "\"hammer\"", "\"hamer\""); },
+        {"combat tuning for a weapon that does not exist",
+         [&] { Replace("Fighter/Combat.json", "\"hammer\"", "\"hamer\""); },
          {"data/Fighter/Combat.json: weapons.hamer: "}},
         {"rig with two misspelt fields, both reported",
          [&] {
              Replace("Fighter/Rig.json", "\"limbDrag\"", "\"limbDrgg\"");
              Replace("Fighter/Rig.json", "\"secondLayer\"", "\"secondLayr\"");
          },
-         {"data/Fighter/Rig.json: limbDrgg: unknown field", "data/Fighter/Rig.json: parts[5].secondLayr: unknown field"}},
+         {"data/Fighter/Rig.json: limbDrgg: unknown field",
+          "data/Fighter/Rig.json: parts[5].secondLayr: unknown field"}},
         {"skeleton missing", [&] { fs::remove(fs::path(Data()) / "Animations/Stickman.json"); },
          {"data/Animations/Stickman.json: cannot be read"}},
+        {"problems in several files, all reported",
+         [&] {
+             Replace("Fighter/Combat.json", "\"pushWeapon\"", "\"pushWepon\"");
+             fs::remove(fs::path(Data()) / "Art/Weapons/sword.json");
+             fs::remove(fs::path(Data()) / "Data/Weapons/paper_fan.json");
+         },
+         {"data/Fighter/Combat.json: defaults.pushWepon: unknown field",
+          "data/Data/Weapons/sword.json: icon: the drawing \"Weapons/sword\" does not load",
+          "data/Weapons/paper_fan.json: order: weapon 32 has no catalogue record"}},
         {"weapon record missing", [&] { fs::remove(fs::path(Data()) / "Data/Weapons/sword.json"); },
          {"data/Data/Weapons/hammer.json: order: 2 leaves order 1 unused"}},
         {"weapon definition missing", [&] { fs::remove(fs::path(Data()) / "Weapons/sword.json"); },

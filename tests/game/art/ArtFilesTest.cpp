@@ -43,8 +43,12 @@ std::vector<std::string> AllPictures() {
 Mesh2D Drawn(const std::string& name) {
     std::string path = std::string(VEXFOLD_SOURCE_DATA_DIR) + "/Art/" + name + ".json";
     Result<nlohmann::json> json = JsonReader::ReadFile(path);
-    Result<VectorDrawing> drawing = json ? VectorDrawing::FromJson(*json, path) : Result<VectorDrawing>(Fail(json.Error()));
     Mesh2D mesh;
+    if (!json) {
+        ADD_FAILURE() << json.Error();
+        return mesh;
+    }
+    Result<VectorDrawing> drawing = VectorDrawing::FromJson(*json, path);
     if (!drawing) {
         ADD_FAILURE() << drawing.Error();
         return mesh;

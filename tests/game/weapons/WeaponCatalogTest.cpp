@@ -150,8 +150,9 @@ TEST(WeaponCatalog, OrdersWithAHoleAreRefused) {
     Result<std::vector<WeaponDefinition>> read = WeaponCatalog::Read("Weapons");
     DataFolder::SetRoot("");
     ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Error(), "data/Weapons/axe.json: order: 3 leaves order 2 unused (the records of data/Weapons are numbered from 0 "
-                            "without gaps)");
+    EXPECT_EQ(read.Error(),
+              "data/Weapons/axe.json: order: 3 leaves order 2 unused (the records of data/Weapons are numbered from 0 "
+              "without gaps)");
 }
 
 } // namespace

@@ -103,11 +103,12 @@ TEST(RecipeParser, EveryBrokenRecipeIsReportedAndTheGoodOnesKept) {
     ParsedRecipes parsed = RecipeParser::Parse("data/Audio/test.json", Effects(R"(
         "a": { "gain": 9, "layers": [ { "wave": "sine", "freq": 100, "volume": 5 } ] },
         "b": { "layers": [ { "wave": "saw" }, { "wave": "noise", "drive": -1 } ] })"));
+    const std::string file = "data/Audio/test.json: ";
     EXPECT_EQ(parsed.errors, (std::vector<std::string>{
-                                 "data/Audio/test.json: effects.a.gain: expected a number from 0 to 8, got 9",
-                                 "data/Audio/test.json: effects.a.layers[0].volume: expected a number from 0 to 4, got 5",
-                                 "data/Audio/test.json: effects.b.layers[0].freq: missing (expected a number from 1 to 20000)",
-                                 "data/Audio/test.json: effects.b.layers[1].drive: expected a number from 0 to 50, got -1"}));
+                                 file + "effects.a.gain: expected a number from 0 to 8, got 9",
+                                 file + "effects.a.layers[0].volume: expected a number from 0 to 4, got 5",
+                                 file + "effects.b.layers[0].freq: missing (expected a number from 1 to 20000)",
+                                 file + "effects.b.layers[1].drive: expected a number from 0 to 50, got -1"}));
     ASSERT_EQ(parsed.effects.size(), 1u);
     EXPECT_EQ(parsed.effects[0].name, "ok");
 }

@@ -271,9 +271,10 @@ TEST(JsonReader, AMissingOrMisshapenValueIsReportedOnce) {
     JsonReader layers = reader.Child("layers");
     for (size_t i = 0; i < 2; ++i) layers.Index(i).AsString();
     layers.ArraySize();
-    EXPECT_EQ(reader.Errors(), (std::vector<std::string>{"data/Faces/angry.json: envelope: expected an object, got 5",
-                                                         "data/Faces/angry.json: bounds: missing (expected a value)",
-                                                         "data/Faces/angry.json: layers: expected an array, got {\"a\":1}"}));
+    EXPECT_EQ(reader.Errors(), (std::vector<std::string>{
+                                   "data/Faces/angry.json: envelope: expected an object, got 5",
+                                   "data/Faces/angry.json: bounds: missing (expected a value)",
+                                   "data/Faces/angry.json: layers: expected an array, got {\"a\":1}"}));
 }
 
 TEST(JsonReader, FieldsOfAnObjectAndOptionalArrays) {
@@ -321,7 +322,8 @@ TEST(JsonReader, ParsingAndReadingFilesNameTheFile) {
               "empty.json: parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
               "input; expected '[', '{', or a literal");
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vexfold_json_reader_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vexfold_json_reader_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "good.json") << R"({"order": 3})";
     Result<json> good = JsonReader::ReadFile((dir / "good.json").string(), "data/good.json");

@@ -106,7 +106,8 @@ TEST(VectorDrawingTest, ErrorsNameTheSourceAndTheFieldOfEveryProblem) {
         Result<VectorDrawing> drawing = VectorDrawing::Parse(c.json, "data/Faces/angry.json");
         ASSERT_FALSE(drawing.Ok());
         std::string expected;
-        for (const std::string& error : c.errors) expected += (expected.empty() ? "" : "\n") + ("data/Faces/angry.json: " + error);
+        for (const std::string& error : c.errors)
+            expected += (expected.empty() ? "" : "\n") + ("data/Faces/angry.json: " + error);
         EXPECT_EQ(drawing.Error(), expected);
     }
 }

@@ -141,10 +141,10 @@ TEST_F(DataFolderTest, EveryBrokenRecordOfAFolderIsReported) {
     ASSERT_FALSE(records.Ok());
     EXPECT_EQ(records.Error(),
               "data/Weapons/b.json: order: missing (expected an integer)\n"
-              "data/Weapons/c.json: parse error at line 1, column 2: syntax error while parsing object key - unexpected "
-              "end of input; expected string literal\n"
-              "data/Weapons/d.json: order: 0 is also used by data/Weapons/a.json; every record in data/Weapons needs its "
-              "own order");
+              "data/Weapons/c.json: parse error at line 1, column 2: syntax error while parsing object key - "
+              "unexpected end of input; expected string literal\n"
+              "data/Weapons/d.json: order: 0 is also used by data/Weapons/a.json; every record in data/Weapons needs "
+              "its own order");
 }
 
 TEST_F(DataFolderTest, AFolderWithoutRecordsIsAnErrorNamingIt) {
