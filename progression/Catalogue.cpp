@@ -13,8 +13,11 @@ namespace {
 using Fields = std::vector<std::string_view>;
 
 const Fields kLockFields = {"order", "id", "name", "icon", "lockAtStart", "playerPrefKey", "price", "lockType"};
-const Fields kFaceFields = {"order",         "id",    "name",     "icon",       "lockAtStart",
-                            "playerPrefKey", "price", "lockType", "faceSprite", "fullHead"};
+const Fields kFaceFields = [] {
+    Fields fields = kLockFields;
+    fields.insert(fields.end(), {"faceSprite", "fullHead"});
+    return fields;
+}();
 const Fields kColorFields = {"order", "id", "icon", "body", "outline"};
 
 // A drawing the record names; null when it does not load (the start-up check reports it).

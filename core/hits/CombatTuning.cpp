@@ -39,12 +39,6 @@ Result<CombatTuning> CombatTuning::FromJson(const nlohmann::json& json, const st
     return r.Finish(std::move(t));
 }
 
-Result<CombatTuning> CombatTuning::Parse(const std::string& jsonText, const std::string& file) {
-    Result<nlohmann::json> json = JsonReader::Parse(jsonText, file);
-    if (!json) return Fail(json.Error());
-    return FromJson(*json, file);
-}
-
 Result<std::shared_ptr<const CombatTuning>> CombatTuning::Load() {
     thread_local std::shared_ptr<const CombatTuning> cached;
     if (cached) return cached;

@@ -29,7 +29,6 @@ struct CombatTuning {
     const WeaponPower& For(const std::string& weaponId) const;
     // `file` names the source in messages.
     static Result<CombatTuning> FromJson(const nlohmann::json& json, const std::string& file);
-    static Result<CombatTuning> Parse(const std::string& jsonText, const std::string& file);
     // The tuning of this game thread, loaded from the data folder on first use.
     static Result<std::shared_ptr<const CombatTuning>> Load();
 };

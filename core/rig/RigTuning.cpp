@@ -103,12 +103,6 @@ Result<RigTuning> RigTuning::FromJson(const nlohmann::json& json, const std::str
     return r.Finish(std::move(t));
 }
 
-Result<RigTuning> RigTuning::Parse(const std::string& jsonText, const std::string& file) {
-    Result<nlohmann::json> json = JsonReader::Parse(jsonText, file);
-    if (!json) return Fail(json.Error());
-    return FromJson(*json, file);
-}
-
 Result<std::shared_ptr<const RigTuning>> RigTuning::Load() {
     thread_local std::shared_ptr<const RigTuning> cached;
     if (cached) return cached;

@@ -62,7 +62,6 @@ struct RigTuning {
 
     // `file` names the source in messages.
     static Result<RigTuning> FromJson(const nlohmann::json& json, const std::string& file);
-    static Result<RigTuning> Parse(const std::string& jsonText, const std::string& file);
     // The rig of this game thread, loaded from the data folder on first use.
     static Result<std::shared_ptr<const RigTuning>> Load();
 };
