@@ -35,8 +35,6 @@
 namespace vf {
 namespace {
 
-constexpr float kSpawnX = 8;
-
 GameObject* BuildCamera() {
     GameObject* go = GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
@@ -109,11 +107,12 @@ FightScene::Built FightScene::Build() {
     GameObject* boundaries = BuildMapBoundaries();
     if (FightSetup::Current().practice) boundaries->SetActive(true);
 
+    // Built at the origin: the match or the practice run puts them on its arena's spawn points
+    // when it has chosen the arena, before the first physics step.
     Built built;
     for (bool two : {false, true}) {
         FighterOptions options;
         options.playerTwo = two;
-        options.spawn = {two ? kSpawnX : -kSpawnX, 0};
         options.buildWeapons = WeaponFactory::BuildAll;
         (two ? built.fighter2 : built.fighter1) = FighterPrefab::Build(*rig.Value(), options);
     }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ContentCheck.h"
 #include "arenas/ArenaCatalog.h"
 #include "arenas/ArenaThumbnail.h"
+#include "core/hits/CombatTuning.h"
 #include "core/match/FightSetup.h"
 #include "core/rig/RigTuning.h"
 #include "platform/audio/AudioDevice.h"
@@ -20,6 +22,7 @@
 #include "platform/graphics/Art.h"
 #include "services/GameSceneManager.h"
 #include "app/MatchOptions.h"
+#include "services/Skeletons.h"
 #include "app/SceneRegistry.h"
 #include "weapons/WeaponCatalog.h"
 
@@ -30,6 +33,14 @@ bool Report(const std::string& error) {
     std::fprintf(stderr, "vexfold: %s\n", error.c_str());
     Log::Error(error);
     return false;
+}
+
+// A message of several lines, each reported on its own.
+void ReportLines(const std::string& message) {
+    size_t start = 0;
+    for (size_t end; (end = message.find('\n', start)) != std::string::npos; start = end + 1)
+        Report(message.substr(start, end - start));
+    Report(message.substr(start));
 }
 
 // The local remote-settings back end reads this file; a fresh install gets the defaults written
@@ -58,18 +69,41 @@ void ReadFightSetup(const ParsedOptions& given) {
 } // namespace
 
 bool LoadContent(Runtime& runtime, bool headless) {
+    // Every file is read before anything is reported, so a broken install shows all its problems.
+    std::vector<std::string> errors;
+    auto keep = [&errors](const std::string& error) {
+        if (!error.empty()) errors.push_back(error);
+    };
     auto bank = std::make_unique<SoundBank>();
     if (!bank->LoadFolder(DataFolder::PathOf("Audio")))
-        return Report("the sound recipes in " + DataFolder::DisplayName("Audio") + " have errors (see the log above)");
+        keep("the sound recipes in " + DataFolder::DisplayName("Audio") + " have errors (see the log above)");
     runtime.Add(std::make_unique<AudioSystem>(CreateAudioDevice(headless), std::move(bank)));
 
-    if (auto arenas = ArenaCatalog::Load(); !arenas.Ok()) return Report(arenas.Error());
+    Result<int> arenas = ArenaCatalog::Load();
+    keep(arenas.Error());
     // The map pickers show each arena's own thumbnail.
-    for (const ArenaLayout& layout : ArenaCatalog::All()) Art::Provide("Maps/" + layout.id, ArenaThumbnail::Build(layout));
-    if (auto catalogue = GameData::LoadCatalogue(); !catalogue.Ok()) return Report(catalogue.Error());
-    if (auto rig = RigTuning::Load(); !rig.Ok()) return Report(rig.Error());
-    if (auto weapons = WeaponCatalog::Load(); !weapons.Ok()) return Report(weapons.Error());
-    return true;
+    if (arenas)
+        for (const ArenaLayout& layout : ArenaCatalog::All())
+            Art::Provide("Maps/" + layout.id, ArenaThumbnail::Build(layout));
+    keep(Art::LoadAll().Error());
+    Result<std::shared_ptr<const Catalogue>> catalogue = GameData::LoadCatalogue();
+    keep(catalogue.Error());
+    keep(RigTuning::Load().Error());
+    Result<std::shared_ptr<const CombatTuning>> combat = CombatTuning::Load();
+    keep(combat.Error());
+    keep(Skeletons::LoadStickman().Error());
+    Result<int> weapons = WeaponCatalog::Load();
+    keep(weapons.Error());
+    // The files that did load are checked against one another.
+    auto keepAll = [&errors](std::vector<std::string> more) {
+        for (std::string& error : more) errors.push_back(std::move(error));
+    };
+    if (catalogue) keepAll(ContentCheck::CataloguePictures(**catalogue));
+    if (catalogue && weapons && arenas)
+        keepAll(ContentCheck::CatalogueAgainstDefinitions(**catalogue, WeaponCatalog::All(), ArenaCatalog::All()));
+    if (combat && weapons) keepAll(ContentCheck::CombatAgainstWeapons(**combat, WeaponCatalog::All()));
+    for (const std::string& error : errors) ReportLines(error);
+    return errors.empty();
 }
 
 GameDefinition Definition() {

@@ -7,8 +7,9 @@
 namespace vf::VexfoldGame {
 
 GameDefinition Definition();
-// Loads and checks the content every run needs (sounds, catalogue, arenas, the fighter rig, the
-// weapons); false when a data file is broken (already reported).
+// Loads and checks the content every run needs (sounds, arenas, pictures, catalogue, the fighter rig
+// and combat tuning, the skeleton, the weapons) and that the files agree with one another; false
+// when a file is missing or broken (every problem already reported).
 bool LoadContent(Runtime& runtime, bool headless);
 
 } // namespace vf::VexfoldGame

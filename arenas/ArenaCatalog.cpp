@@ -31,25 +31,22 @@ std::shared_ptr<const std::vector<ArenaLayout>> Current() {
 } // namespace
 
 Result<std::vector<ArenaLayout>> ArenaCatalog::Read(const std::string& relativeFolder) {
-    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(relativeFolder);
+    // Arenas are picked by index, so their orders count 0, 1, 2, ... without gaps.
+    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(relativeFolder, RecordOrders::FromZero);
     if (!records) return Fail(records.Error());
     std::vector<ArenaLayout> arenas;
+    std::vector<std::string> errors;
     for (const DataRecord& record : *records) {
-        // Arenas are picked by index, so the orders must count 0, 1, 2, ... without holes.
-        int expected = static_cast<int>(arenas.size());
-        if (record.order != expected)
-            return Fail(record.file + ": order: expected " + std::to_string(expected) +
-                        " (the arenas are numbered from 0 without gaps), got " + std::to_string(record.order));
         Result<ArenaLayout> layout = ArenaLayout::FromRecord(record);
-        if (!layout) return Fail(layout.Error());
-        arenas.push_back(std::move(*layout));
+        if (layout) arenas.push_back(std::move(*layout));
+        else errors.push_back(layout.Error());
     }
-    if (arenas.empty()) return Fail(DataFolder::DisplayName(relativeFolder) + ": no arena layouts found");
+    if (!errors.empty()) return Fail(errors);
     return arenas;
 }
 
 Result<int> ArenaCatalog::Load() {
-    Result<std::vector<ArenaLayout>> arenas = Read("Arenas");
+    Result<std::vector<ArenaLayout>> arenas = Read(kFolder);
     if (!arenas) return Fail(arenas.Error());
     int count = static_cast<int>(arenas->size());
     std::lock_guard lock(gMutex);

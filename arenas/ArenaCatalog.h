@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arenas/ArenaLayout.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 
@@ -16,6 +16,7 @@ class ArenaCatalog {
 public:
     // The arenas every build ships, by catalogue index.
     static constexpr int kArenaCount = 24;
+    static constexpr const char* kFolder = "Arenas";
 
     // Reads and checks every layout of data/Arenas and makes them the catalog; returns how many
     // there are. On error nothing changes and the message names the file and the field.

@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 namespace vf {
 namespace {
-
-// Numbers as a person writes them in the file: 12, 0.5, -3.25.
-std::string Number(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 using MaterialChoice = std::pair<std::string_view, Material>;
 
@@ -58,11 +50,6 @@ float SignedArea(const std::vector<Vector2>& points) {
     return area * 0.5f;
 }
 
-void PositiveSize(JsonReader& reader, const std::string& field, Vector2 size) {
-    if (reader.Ok() && !(size.x > 0 && size.y > 0))
-        reader.Reject(field, "expected a width and a height above 0, got [" + Number(size.x) + ", " + Number(size.y) + "]");
-}
-
 ArenaPiece ReadPiece(JsonReader reader) {
     ArenaPiece piece;
     reader.OnlyFields({"kind", "shape", "center", "size", "rotation", "points", "thickness", "style", "fill",
@@ -74,12 +61,12 @@ ArenaPiece ReadPiece(JsonReader reader) {
                                                  {"kill", PieceKind::Kill}});
     piece.shape = reader.Enum<PieceShape>(
         "shape", {{"box", PieceShape::Box}, {"polygon", PieceShape::Polygon}, {"edge", PieceShape::Edge}});
+    // The kind decides the styles, the shape the other fields.
     if (!reader.Ok()) return piece;
     switch (piece.shape) {
     case PieceShape::Box:
         piece.center = reader.Vector2("center");
-        piece.size = reader.Vector2("size");
-        PositiveSize(reader, "size", piece.size);
+        piece.size = reader.Vector2("size", Limits::Above(0));
         piece.rotation = reader.FloatOr("rotation", 0);
         break;
     case PieceShape::Polygon:
@@ -88,12 +75,9 @@ ArenaPiece ReadPiece(JsonReader reader) {
         break;
     case PieceShape::Edge:
         piece.points = reader.Points("points", 2);
-        piece.thickness = reader.FloatOr("thickness", 0.5f);
-        if (reader.Ok() && !(piece.thickness > 0))
-            reader.Reject("thickness", "expected a number above 0, got " + Number(piece.thickness));
+        piece.thickness = reader.FloatOr("thickness", 0.5f, Limits::Above(0));
         break;
     }
-    if (!reader.Ok()) return piece;
     auto style = [&](MaterialList choices) { return reader.Enum<Material>("style", choices); };
     switch (piece.kind) {
     case PieceKind::Ground:
@@ -132,9 +116,7 @@ Decoration ReadDecoration(JsonReader reader) {
                  {"statue", DecorationType::Statue},     {"skull", DecorationType::Skull},
                  {"coral", DecorationType::Coral},       {"shell", DecorationType::Shell}});
     decoration.position = reader.Vector2("position");
-    decoration.scale = reader.FloatOr("scale", 1);
-    if (reader.Ok() && !(decoration.scale > 0))
-        reader.Reject("scale", "expected a number above 0, got " + Number(decoration.scale));
+    decoration.scale = reader.FloatOr("scale", 1, Limits::Above(0));
     decoration.flip = reader.BoolOr("flip", false);
     decoration.front = reader.BoolOr("front", false);
     if (reader.Has("color")) decoration.color = reader.Color("color");
@@ -158,31 +140,22 @@ BackgroundLayer ReadLayer(JsonReader reader) {
     if (reader.Has("detail")) layer.detail = reader.Color("detail");
     layer.base = reader.FloatOr("base", 0);
     layer.height = reader.FloatOr("height", 6);
-    layer.count = reader.IntOr("count", 8);
-    if (reader.Ok() && layer.count < 1) reader.Reject("count", "expected 1 or more, got " + std::to_string(layer.count));
+    layer.count = reader.IntOr("count", 8, Limits::AtLeast(1));
     layer.seed = reader.IntOr("seed", 1);
     layer.speed = reader.FloatOr("speed", 1);
     return layer;
-}
-
-Color ColorElement(JsonReader element) {
-    Color color;
-    const nlohmann::json& json = element.Json();
-    if (!json.is_string() || !Color::FromHex(json.get_ref<const std::string&>().c_str(), color))
-        element.Reject("", "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    return color;
 }
 
 BackgroundDesc ReadBackground(JsonReader reader) {
     BackgroundDesc bg;
     reader.OnlyFields({"sky", "skyBottom", "horizon", "celestial", "layers", "water"});
     JsonReader sky = reader.Child("sky");
-    if (reader.Ok() && !(sky.Json().is_array() && sky.Json().size() == 2)) {
-        reader.Reject("sky", "expected [top colour, horizon colour]");
-        return bg;
+    if (sky.Ok() && sky.Json().is_array() && sky.Json().size() == 2) {
+        bg.skyTop = sky.Index(0).AsColor();
+        bg.skyHorizon = sky.Index(1).AsColor();
+    } else if (sky.Ok()) {
+        sky.Reject("", "expected [top colour, horizon colour], got " + sky.Json().dump());
     }
-    bg.skyTop = ColorElement(sky.Index(0));
-    bg.skyHorizon = ColorElement(sky.Index(1));
     if (reader.Has("skyBottom")) bg.skyBottom = reader.Color("skyBottom");
     bg.horizon = reader.FloatOr("horizon", 0);
     bg.waterColor = reader.ColorOr("water", bg.waterColor);
@@ -198,23 +171,16 @@ BackgroundDesc ReadBackground(JsonReader reader) {
         bg.celestialColor = celestial.ColorOr("color", bg.celestialColor);
     }
     JsonReader layers = reader.Child("layers");
-    size_t count = layers.ArraySize();
-    for (size_t i = 0; i < count && reader.Ok(); ++i) bg.layers.push_back(ReadLayer(layers.Index(i)));
+    for (size_t i = 0, count = layers.ArraySize(); i < count; ++i) bg.layers.push_back(ReadLayer(layers.Index(i)));
     return bg;
 }
 
 void ReadBounds(JsonReader reader, ArenaBounds& bounds) {
     reader.OnlyFields({"halfWidth", "top", "killY", "wallStyle"});
-    bounds.halfWidth = reader.Float("halfWidth");
-    if (reader.Ok() && bounds.halfWidth < 20)
-        reader.Reject("halfWidth", "expected 20 or more (the outer walls stand at least 20 from the centre), got " +
-                                       Number(bounds.halfWidth));
-    bounds.top = reader.FloatOr("top", 40);
-    if (reader.Ok() && bounds.top < 30)
-        reader.Reject("top", "expected 30 or more (the walls must be high enough), got " + Number(bounds.top));
-    bounds.killY = reader.FloatOr("killY", -40);
-    if (reader.Ok() && bounds.killY > -30)
-        reader.Reject("killY", "expected -30 or lower (below all the ground), got " + Number(bounds.killY));
+    bounds.halfWidth =
+        reader.Float("halfWidth", Limits::AtLeast(20).Because("the outer walls stand at least 20 from the centre"));
+    bounds.top = reader.FloatOr("top", 40, Limits::AtLeast(30).Because("the walls must be high enough"));
+    bounds.killY = reader.FloatOr("killY", -40, Limits::AtMost(-30).Because("below all the ground"));
     bounds.wallMaterial = SolidMaterial(
         [&](MaterialList choices) { return reader.EnumOr<Material>("wallStyle", Material::Stone, choices); });
 }
@@ -275,37 +241,34 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
     layout.name = reader.String("name");
 
     JsonReader spawns = reader.Child("spawns");
-    if (reader.Ok() && !(spawns.Json().is_array() && spawns.Json().size() == 2))
-        reader.Reject("spawns", "expected two points [[x, y], [x, y]], fighter 1 then fighter 2");
-    std::vector<Vector2> spawnPoints = reader.Ok() ? reader.Points("spawns", 2) : std::vector<Vector2>{};
-    if (reader.Ok()) {
+    if (spawns.Ok() && !(spawns.Json().is_array() && spawns.Json().size() == 2)) {
+        spawns.Reject("", "expected two points [[x, y], [x, y]], fighter 1 then fighter 2");
+    } else if (spawns.Ok()) {
+        const int before = reader.ErrorCount();
+        std::vector<Vector2> spawnPoints = reader.Points("spawns", 2);
+        if (reader.ErrorCount() == before && !(spawnPoints[0].x < 0 && spawnPoints[1].x > 0))
+            spawns.Reject("", "fighter 1 starts left of x = 0 and fighter 2 right of it");
         layout.spawns[0] = spawnPoints[0];
         layout.spawns[1] = spawnPoints[1];
-        if (!(layout.spawns[0].x < 0 && layout.spawns[1].x > 0))
-            reader.Reject("spawns", "fighter 1 starts left of x = 0 and fighter 2 right of it");
     }
 
-    if (reader.Ok()) ReadBounds(reader.Child("bounds"), layout.bounds);
+    ReadBounds(reader.Child("bounds"), layout.bounds);
 
     JsonReader pieces = reader.Child("pieces");
-    size_t pieceCount = pieces.ArraySize();
-    for (size_t i = 0; i < pieceCount && reader.Ok(); ++i) {
+    for (size_t i = 0, count = pieces.ArraySize(); i < count; ++i) {
         JsonReader element = pieces.Index(i);
         ArenaPiece piece = ReadPiece(element);
         bool mirror = element.BoolOr("mirror", false);
-        if (!reader.Ok()) break;
         layout.pieces.push_back(piece);
         if (mirror) layout.pieces.push_back(piece.Mirrored());
     }
 
-    if (reader.Ok() && reader.Has("decorations")) {
+    if (reader.Has("decorations")) {
         JsonReader decorations = reader.Child("decorations");
-        size_t count = decorations.ArraySize();
-        for (size_t i = 0; i < count && reader.Ok(); ++i) {
+        for (size_t i = 0, count = decorations.ArraySize(); i < count; ++i) {
             JsonReader element = decorations.Index(i);
             Decoration decoration = ReadDecoration(element);
             bool mirror = element.BoolOr("mirror", false);
-            if (!reader.Ok()) break;
             layout.decorations.push_back(decoration);
             if (mirror) {
                 decoration.position.x = -decoration.position.x;
@@ -315,21 +278,20 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
         }
     }
 
-    if (reader.Ok() && reader.Has("propSlots")) {
+    if (reader.Has("propSlots")) {
         JsonReader slots = reader.Child("propSlots");
-        size_t count = slots.ArraySize();
-        for (size_t i = 0; i < count && reader.Ok(); ++i) {
+        for (size_t i = 0, count = slots.ArraySize(); i < count; ++i) {
             JsonReader slot = slots.Index(i);
             slot.OnlyFields({"name", "position"});
             PropSlot prop{slot.String("name"), slot.Vector2("position")};
             for (const PropSlot& other : layout.propSlots)
-                if (reader.Ok() && other.name == prop.name)
+                if (slot.Ok() && other.name == prop.name)
                     slot.Reject("name", "\"" + prop.name + "\" names another slot already");
             layout.propSlots.push_back(prop);
         }
     }
 
-    if (reader.Ok()) layout.background = ReadBackground(reader.Child("background"));
+    layout.background = ReadBackground(reader.Child("background"));
     return reader.Finish(std::move(layout));
 }
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/store/DataFolder.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 

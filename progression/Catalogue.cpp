@@ -1,13 +1,11 @@
 #include "progression/Catalogue.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <vector>
 
-#include "platform/store/DataFolder.h"
 #include "platform/graphics/Art.h"
+#include "platform/store/DataFolder.h"
 
 namespace vf {
 namespace {
@@ -15,147 +13,146 @@ namespace {
 using Fields = std::vector<std::string_view>;
 
 const Fields kLockFields = {"order", "id", "name", "icon", "lockAtStart", "playerPrefKey", "price", "lockType"};
-const Fields kFaceFields = {"faceSprite", "fullHead"};
+const Fields kFaceFields = [] {
+    Fields fields = kLockFields;
+    fields.insert(fields.end(), {"faceSprite", "fullHead"});
+    return fields;
+}();
 const Fields kColorFields = {"order", "id", "icon", "body", "outline"};
 
-void RejectUnknownFields(JsonReader& reader, std::initializer_list<const Fields*> allowed) {
-    if (!reader.Json().is_object()) return;
-    for (const auto& [field, value] : reader.Json().items()) {
-        bool known = std::any_of(allowed.begin(), allowed.end(), [&](const Fields* fields) {
-            return std::find(fields->begin(), fields->end(), field) != fields->end();
-        });
-        if (!known) reader.Reject(field, "unknown field");
-    }
-}
-
-// A drawing name that must not be empty; the picture itself may be missing (null).
-std::shared_ptr<const VectorDrawing> ReadDrawing(JsonReader& reader, const std::string& field) {
+// A drawing the record names; null when it does not load (the start-up check reports it).
+std::shared_ptr<const VectorDrawing> ReadDrawing(JsonReader& reader, const std::string& field,
+                                                 std::vector<Catalogue::NamedDrawing>& named) {
+    const int before = reader.ErrorCount();
     std::string name = reader.String(field);
-    if (!reader.Ok()) return nullptr;
+    if (reader.ErrorCount() != before) return nullptr;
     if (name.empty()) {
         reader.Reject(field, "must name a drawing, e.g. \"Faces/grin\"");
         return nullptr;
     }
-    return Art::Drawing(name);
+    named.push_back({reader.File(), field, name});
+    return Art::Load(name).ValueOr(nullptr);
 }
 
-void ReadItem(const DataRecord& record, JsonReader& reader, Item& item) {
+template <class T>
+void ReadItem(const DataRecord& record, JsonReader& reader, T& item) {
     item.assetName = record.name;
+    const int before = reader.ErrorCount();
     item.ID = reader.String("id");
-    if (reader.Ok() && item.ID != record.name)
+    if (reader.ErrorCount() == before && item.ID != record.name)
         reader.Reject("id", "\"" + item.ID + "\" does not match the file name \"" + record.name + "\"");
 }
 
 void ReadLock(JsonReader& reader, LockItem& item) {
     item.LockAtStart = reader.Bool("lockAtStart");
+    const int before = reader.ErrorCount();
     item.PlayerPrefKey = reader.String("playerPrefKey");
-    if (reader.Ok() && item.PlayerPrefKey.empty()) reader.Reject("playerPrefKey", "must not be empty");
-    item.Price = reader.IntOr("price", 100);
-    if (reader.Ok() && item.Price < 0)
-        reader.Reject("price", "must be 0 or more, got " + std::to_string(item.Price));
+    if (reader.ErrorCount() == before && item.PlayerPrefKey.empty())
+        reader.Reject("playerPrefKey", "must not be empty");
+    item.Price = reader.IntOr("price", 100, Limits::AtLeast(0));
     item.lockType = reader.EnumOr("lockType", LockItem::LockType::Coin,
                                   {{"Coin", LockItem::LockType::Coin}, {"Video", LockItem::LockType::Video}});
 }
 
-Result<WeaponData> ReadWeapon(const DataRecord& record) {
+Result<WeaponData> ReadWeapon(const DataRecord& record, std::vector<Catalogue::NamedDrawing>& named) {
     JsonReader reader = record.Reader();
     WeaponData weapon;
-    RejectUnknownFields(reader, {&kLockFields});
+    reader.OnlyFields(kLockFields);
     ReadItem(record, reader, weapon);
     weapon.Name = reader.String("name");
-    weapon.Icon = ReadDrawing(reader, "icon");
+    weapon.Icon = ReadDrawing(reader, "icon", named);
     ReadLock(reader, weapon);
     return reader.Finish(std::move(weapon));
 }
 
-Result<MapData> ReadMap(const DataRecord& record) {
+Result<MapData> ReadMap(const DataRecord& record, std::vector<Catalogue::NamedDrawing>& named) {
     JsonReader reader = record.Reader();
     MapData map;
-    RejectUnknownFields(reader, {&kLockFields});
+    reader.OnlyFields(kLockFields);
     ReadItem(record, reader, map);
     map.Name = reader.String("name");
-    map.Icon = ReadDrawing(reader, "icon");
+    map.Icon = ReadDrawing(reader, "icon", named);
     ReadLock(reader, map);
     return reader.Finish(std::move(map));
 }
 
-Result<FaceData> ReadFace(const DataRecord& record) {
+Result<FaceData> ReadFace(const DataRecord& record, std::vector<Catalogue::NamedDrawing>& named) {
     JsonReader reader = record.Reader();
     FaceData face;
-    RejectUnknownFields(reader, {&kLockFields, &kFaceFields});
+    reader.OnlyFields(kFaceFields);
     ReadItem(record, reader, face);
     face.Name = reader.String("name");
-    face.Icon = ReadDrawing(reader, "icon");
-    face.FaceSprite = ReadDrawing(reader, "faceSprite");
+    face.Icon = ReadDrawing(reader, "icon", named);
+    face.FaceSprite = ReadDrawing(reader, "faceSprite", named);
     face.FullHead = reader.BoolOr("fullHead", false);
     ReadLock(reader, face);
     return reader.Finish(std::move(face));
 }
 
-Result<ColorData> ReadColor(const DataRecord& record) {
+Result<ColorData> ReadColor(const DataRecord& record, std::vector<Catalogue::NamedDrawing>& named) {
     JsonReader reader = record.Reader();
     ColorData color;
-    RejectUnknownFields(reader, {&kColorFields});
-    color.assetName = record.name;
-    color.ID = reader.String("id");
-    if (reader.Ok() && color.ID != record.name)
-        reader.Reject("id", "\"" + color.ID + "\" does not match the file name \"" + record.name + "\"");
-    if (reader.Has("icon")) color.Icon = ReadDrawing(reader, "icon");
+    reader.OnlyFields(kColorFields);
+    ReadItem(record, reader, color);
+    if (reader.Has("icon")) color.Icon = ReadDrawing(reader, "icon", named);
     color.Body = reader.ColorOr("body", Color::White());
     color.Outline = reader.ColorOr("outline", Color::Black());
     return reader.Finish(std::move(color));
 }
 
 template <class T>
-Result<std::vector<T>> ReadFolder(const char* folder, Result<T> (*readRecord)(const DataRecord&)) {
-    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(folder);
+Result<std::vector<T>> ReadFolder(const char* folder,
+                                  Result<T> (*readRecord)(const DataRecord&, std::vector<Catalogue::NamedDrawing>&),
+                                  std::vector<Catalogue::NamedDrawing>& named) {
+    // Pickers and saved brackets hold items by place, so a gap (a removed record) is an error.
+    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(folder, RecordOrders::FromZero);
     if (!records) return Fail(records.Error());
     std::vector<T> items;
+    std::vector<std::string> errors;
     items.reserve(records->size());
     for (const DataRecord& record : *records) {
-        Result<T> item = readRecord(record);
-        if (!item) return Fail(item.Error());
-        items.push_back(std::move(*item));
+        Result<T> item = readRecord(record, named);
+        if (item) items.push_back(std::move(*item));
+        else errors.push_back(item.Error());
     }
+    if (!errors.empty()) return Fail(errors);
     return items;
 }
 
 // Lock keys name store entries, so two records sharing one would open together.
 template <class T>
-bool ClaimKeys(const std::vector<T>& items, const char* folder, std::map<std::string, std::string>& fileByKey,
-               std::string& error) {
+void ClaimKeys(const std::vector<T>& items, const char* folder, std::map<std::string, std::string>& fileByKey,
+               std::vector<std::string>& errors) {
     for (const T& item : items) {
         std::string file = DataFolder::DisplayName(std::string(folder) + "/" + item.assetName + ".json");
         auto [clash, inserted] = fileByKey.emplace(item.PlayerPrefKey, file);
-        if (!inserted) {
-            error = file + ": playerPrefKey: \"" + item.PlayerPrefKey + "\" is also used by " + clash->second;
-            return false;
-        }
+        if (!inserted)
+            errors.push_back(file + ": playerPrefKey: \"" + item.PlayerPrefKey + "\" is also used by " + clash->second);
     }
-    return true;
 }
 
 } // namespace
 
 Result<Catalogue> Catalogue::Read() {
     Catalogue catalogue;
-    auto weapons = ReadFolder<WeaponData>(kWeaponsFolder, ReadWeapon);
-    if (!weapons) return Fail(weapons.Error());
-    auto faces = ReadFolder<FaceData>(kFacesFolder, ReadFace);
-    if (!faces) return Fail(faces.Error());
-    auto colors = ReadFolder<ColorData>(kColorsFolder, ReadColor);
-    if (!colors) return Fail(colors.Error());
-    auto maps = ReadFolder<MapData>(kMapsFolder, ReadMap);
-    if (!maps) return Fail(maps.Error());
-    auto survivalMaps = ReadFolder<MapData>(kSurvivalMapsFolder, ReadMap);
-    if (!survivalMaps) return Fail(survivalMaps.Error());
+    std::vector<NamedDrawing>& named = catalogue.Drawings;
+    auto weapons = ReadFolder<WeaponData>(kWeaponsFolder, ReadWeapon, named);
+    auto faces = ReadFolder<FaceData>(kFacesFolder, ReadFace, named);
+    auto colors = ReadFolder<ColorData>(kColorsFolder, ReadColor, named);
+    auto maps = ReadFolder<MapData>(kMapsFolder, ReadMap, named);
+    auto survivalMaps = ReadFolder<MapData>(kSurvivalMapsFolder, ReadMap, named);
+    std::vector<std::string> errors;
+    for (const std::string* error : {&weapons.Error(), &faces.Error(), &colors.Error(), &maps.Error(),
+                                     &survivalMaps.Error()})
+        if (!error->empty()) errors.push_back(*error);
+    if (!errors.empty()) return Fail(errors);
 
     std::map<std::string, std::string> fileByKey;
-    std::string error;
-    if (!ClaimKeys(*weapons, kWeaponsFolder, fileByKey, error) || !ClaimKeys(*faces, kFacesFolder, fileByKey, error) ||
-        !ClaimKeys(*maps, kMapsFolder, fileByKey, error) ||
-        !ClaimKeys(*survivalMaps, kSurvivalMapsFolder, fileByKey, error))
-        return Fail(error);
+    ClaimKeys(*weapons, kWeaponsFolder, fileByKey, errors);
+    ClaimKeys(*faces, kFacesFolder, fileByKey, errors);
+    ClaimKeys(*maps, kMapsFolder, fileByKey, errors);
+    ClaimKeys(*survivalMaps, kSurvivalMapsFolder, fileByKey, errors);
+    if (!errors.empty()) return Fail(errors);
 
     catalogue.Weapons = std::move(*weapons);
     catalogue.Faces = std::move(*faces);

@@ -3,7 +3,8 @@
 // fields. Read and checked once at start-up; GameData takes a copy.
 //
 // Record format (one JSON object per file, the file named by its id, e.g. Faces/grin.json):
-//   every record   "order" integer (place in the list), "id" string equal to the file name
+//   every record   "order" integer (place in the list, from 0 without gaps), "id" string equal to
+//                  the file name
 //   weapons, maps  "name", "icon" (drawing name, e.g. "Weapons/sword"), "lockAtStart" true/false,
 //                  "playerPrefKey" (store key of its lock, unique in the catalogue),
 //                  optional "price" (whole number >= 0, default 100) and "lockType"
@@ -12,12 +13,15 @@
 //                  (default false)
 //   colours        optional "icon", "body" (default "#ffffff") and "outline" (default "#000000"),
 //                  colours as "#rrggbb" or "#rrggbbaa"
-// Any other field is an error, so a misspelt optional field cannot silently keep its default.
+// Any other field is an error, so a misspelt optional field cannot silently keep its default. Every
+// folder must hold records. The drawings the records name are listed (Drawings) for start-up to
+// check once the arenas have provided their thumbnails; one that does not load is null here.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 #include "progression/ColorData.h"
 #include "progression/FaceData.h"
 #include "progression/MapData.h"
@@ -38,8 +42,15 @@ struct Catalogue {
     std::vector<MapData> Maps;
     std::vector<MapData> SurvivalMaps;
 
-    // Reads the folders from the data root; the first broken record gives an error naming its file
-    // and field. Pictures are looked up by name; a missing picture is null (Art logs it).
+    // A drawing named by a record's field ("icon", "faceSprite").
+    struct NamedDrawing {
+        std::string file;
+        std::string field;
+        std::string name;
+    };
+    std::vector<NamedDrawing> Drawings;
+
+    // Reads the folders from the data root; the error names the file and field of every problem.
     static Result<Catalogue> Read();
 };
 

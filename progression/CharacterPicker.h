@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "progression/JsonFields.h"
+#include "platform/core/JsonReader.h"
 
 namespace vf {
 
@@ -20,10 +20,13 @@ struct CharacterPicker {
         json["weaponIndex"] = p.weaponIndex;
         json["faceIndex"] = p.faceIndex;
     }
+    // A missing member keeps its default; a member of the wrong type makes the record unreadable.
     static bool ReadJson(const nlohmann::json& json, CharacterPicker& p) {
-        return json.is_object() && JsonFields::ReadInt(json, "colorIndex", p.colorIndex) &&
-               JsonFields::ReadInt(json, "weaponIndex", p.weaponIndex) &&
-               JsonFields::ReadInt(json, "faceIndex", p.faceIndex);
+        JsonReader r(json, "saved fighter choice");
+        p.colorIndex = r.IntOr("colorIndex", p.colorIndex);
+        p.weaponIndex = r.IntOr("weaponIndex", p.weaponIndex);
+        p.faceIndex = r.IntOr("faceIndex", p.faceIndex);
+        return r.Ok();
     }
 };
 

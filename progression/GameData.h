@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 #include "progression/Catalogue.h"
 #include "progression/Singleton.h"
 

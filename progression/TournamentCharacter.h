@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
 #include "progression/CharacterPicker.h"
 
 namespace vf {
@@ -31,11 +32,19 @@ struct TournamentCharacter {
         json["picker"] = picker;
         json["matchResutls"] = c.matchResutls;
     }
+    // A missing member keeps its default; a member of the wrong type makes the record unreadable.
     static bool ReadJson(const nlohmann::json& json, TournamentCharacter& c) {
-        if (!json.is_object()) return false;
-        if (!JsonFields::ReadInt(json, "Index", c.Index) || !JsonFields::ReadInt(json, "AiLevel", c.AiLevel)) return false;
-        if (auto it = json.find("picker"); it != json.end() && !CharacterPicker::ReadJson(*it, c.picker)) return false;
-        return JsonFields::ReadBoolList(json, "matchResutls", c.matchResutls);
+        JsonReader r(json, "saved tournament fighter");
+        c.Index = r.IntOr("Index", c.Index);
+        c.AiLevel = r.IntOr("AiLevel", c.AiLevel);
+        if (r.Has("picker") && !CharacterPicker::ReadJson(*r.Json().find("picker"), c.picker)) return false;
+        if (r.Has("matchResutls")) {
+            JsonReader list = r.Child("matchResutls");
+            std::vector<bool> results;
+            for (size_t i = 0, n = list.ArraySize(); i < n; ++i) results.push_back(list.Index(i).AsBool());
+            if (list.Ok()) c.matchResutls = std::move(results);
+        }
+        return r.Ok();
     }
 };
 

@@ -14,20 +14,17 @@ thread_local std::unique_ptr<const std::vector<WeaponDefinition>> tWeapons;
 } // namespace
 
 Result<std::vector<WeaponDefinition>> WeaponCatalog::Read(const std::string& relativeFolder) {
-    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(relativeFolder);
+    // Fighters hold their weapons by catalogue index, so the orders leave no gaps.
+    Result<std::vector<DataRecord>> records = DataFolder::ListRecords(relativeFolder, RecordOrders::FromZero);
     if (!records) return Fail(records.Error());
     std::vector<WeaponDefinition> weapons;
+    std::vector<std::string> errors;
     for (const DataRecord& record : *records) {
-        // Fighters hold their weapons by catalogue index, so the orders leave no holes.
-        int expected = static_cast<int>(weapons.size());
-        if (record.order != expected)
-            return Fail(record.file + ": order: expected " + std::to_string(expected) +
-                        " (the weapons are numbered from 0 without gaps), got " + std::to_string(record.order));
         Result<WeaponDefinition> weapon = WeaponDefinition::FromRecord(record);
-        if (!weapon) return Fail(weapon.Error());
-        weapons.push_back(std::move(*weapon));
+        if (weapon) weapons.push_back(std::move(*weapon));
+        else errors.push_back(weapon.Error());
     }
-    if (weapons.empty()) return Fail(DataFolder::DisplayName(relativeFolder) + ": no weapon definitions found");
+    if (!errors.empty()) return Fail(errors);
     return weapons;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 #include "weapons/WeaponDefinition.h"
 
 namespace vf {

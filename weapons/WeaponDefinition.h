@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 #include "weapons/WeaponLook.h"
 
 namespace vf {

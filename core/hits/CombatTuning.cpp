@@ -1,19 +1,19 @@
 #include "core/hits/CombatTuning.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/store/DataFolder.h"
-#include "platform/store/JsonReader.h"
 
 namespace vf {
 namespace {
 
 WeaponPower ReadPower(JsonReader r, const WeaponPower& base) {
+    r.OnlyFields({"damage", "pushWeapon", "pushHead", "pushLimb", "pushWeakPoint"});
     WeaponPower p;
-    p.damage = r.FloatOr("damage", base.damage);
+    p.damage = r.FloatOr("damage", base.damage, Limits::Between(0, 1).Because("health runs from 1 to 0"));
     p.pushWeapon = r.FloatOr("pushWeapon", base.pushWeapon);
     p.pushHead = r.FloatOr("pushHead", base.pushHead);
     p.pushLimb = r.FloatOr("pushLimb", base.pushLimb);
     p.pushWeakPoint = r.FloatOr("pushWeakPoint", base.pushWeakPoint);
-    if (r.Ok() && !(p.damage >= 0 && p.damage <= 1)) r.Reject("damage", "must be between 0 and 1 (health runs from 1 to 0)");
     return p;
 }
 
@@ -24,20 +24,17 @@ const WeaponPower& CombatTuning::For(const std::string& weaponId) const {
     return it == weapons.end() ? defaults : it->second;
 }
 
-Result<CombatTuning> CombatTuning::Parse(const std::string& jsonText, const std::string& fileName) {
-    auto json = DataFolder::ParseJson(jsonText, fileName);
-    if (!json.Ok()) return Fail(json.Error());
-    JsonReader r(json.Value(), fileName);
+Result<CombatTuning> CombatTuning::FromJson(const nlohmann::json& json, const std::string& file) {
+    JsonReader r(json, file, JsonErrors::All);
+    r.OnlyFields({"comment", "defaults", "weapons"});
+    r.StringOr("comment", "");
     CombatTuning t;
     t.defaults = ReadPower(r.Child("defaults"), WeaponPower{});
-    if (r.Ok() && r.Has("weapons")) {
-        JsonReader weapons = r.Child("weapons");
-        if (!weapons.Json().is_object()) r.Reject("weapons", "expected an object of weapon ids");
-        else
-            for (const auto& item : weapons.Json().items()) {
-                if (!r.Ok()) break;
-                t.weapons[item.key()] = ReadPower(weapons.Child(item.key()), t.defaults);
-            }
+    // Each weapon's values start from the defaults.
+    if (r.Has("weapons")) {
+        r.Child("weapons").ForEachField([&](const std::string& id, JsonReader power) {
+            t.weapons[id] = ReadPower(power, t.defaults);
+        });
     }
     return r.Finish(std::move(t));
 }
@@ -45,12 +42,11 @@ Result<CombatTuning> CombatTuning::Parse(const std::string& jsonText, const std:
 Result<std::shared_ptr<const CombatTuning>> CombatTuning::Load() {
     thread_local std::shared_ptr<const CombatTuning> cached;
     if (cached) return cached;
-    const std::string relative = "Fighter/Combat.json";
-    auto text = DataFolder::ReadText(relative);
-    if (!text.Ok()) return Fail(text.Error());
-    auto parsed = Parse(text.Value(), DataFolder::DisplayName(relative));
-    if (!parsed.Ok()) return Fail(parsed.Error());
-    cached = std::make_shared<const CombatTuning>(std::move(parsed.Value()));
+    Result<nlohmann::json> json = DataFolder::ReadJson(kFile);
+    if (!json) return Fail(json.Error());
+    Result<CombatTuning> parsed = FromJson(*json, DataFolder::DisplayName(kFile));
+    if (!parsed) return Fail(parsed.Error());
+    cached = std::make_shared<const CombatTuning>(std::move(*parsed));
     return cached;
 }
 

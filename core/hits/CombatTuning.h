@@ -1,12 +1,14 @@
 // How hard each weapon hits (data/Fighter/Combat.json): its DAMAGE and the push factors of its
-// damaging parts, with defaults for weapons that set none.
+// damaging parts, with defaults for weapons that set none. Read and checked at start-up: a missing
+// or broken file (an unknown field too) stops the game, since without it no weapon does damage.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 
@@ -19,11 +21,15 @@ struct WeaponPower {
 };
 
 struct CombatTuning {
+    static constexpr const char* kFile = "Fighter/Combat.json";
+
     WeaponPower defaults;
     std::map<std::string, WeaponPower> weapons;
 
     const WeaponPower& For(const std::string& weaponId) const;
-    static Result<CombatTuning> Parse(const std::string& jsonText, const std::string& fileName);
+    // `file` names the source in messages.
+    static Result<CombatTuning> FromJson(const nlohmann::json& json, const std::string& file);
+    // The tuning of this game thread, loaded from the data folder on first use.
     static Result<std::shared_ptr<const CombatTuning>> Load();
 };
 

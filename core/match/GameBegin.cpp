@@ -7,6 +7,7 @@
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/match/MatchStats.h"
 #include "core/match/ReadyFightingAnimation.h"
+#include "core/match/SpawnPoints.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
 #include "platform/core/GameObject.h"
@@ -117,6 +118,7 @@ void GameBegin::CreateVsModeMap() {
         maps->Maps[static_cast<size_t>(mapIndex_)].Instantiate();
     else
         Log::Error("Init Game: arena " + std::to_string(mapIndex_) + " is not in the arena list");
+    SpawnPoints::PlaceFighters(Character1, Character2, mapIndex_);
     if (randomBackground) TransformUtil::ActiveChild(randomBackground->transform(), mapIndex_);
     if (MapBoundaires) MapBoundaires->SetActive(true);
 }

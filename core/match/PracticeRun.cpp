@@ -4,6 +4,7 @@
 #include "core/rig/Character.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/match/FightSetup.h"
+#include "core/match/SpawnPoints.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -45,6 +46,7 @@ void PracticeRun::Start() {
     MapController* maps = MapController::Instance();
     if (maps && arena >= 0 && arena < static_cast<int>(maps->Maps.size())) maps->Maps[static_cast<size_t>(arena)].Instantiate();
     else Log::Error("Practice: arena " + std::to_string(arena) + " is not in the arena list");
+    SpawnPoints::PlaceFighters(fighter1, fighter2, arena);
     TransformUtil::ActiveChild(backgrounds, arena);
 
     fighter1->SetColor(session->character1Picker);

@@ -2,14 +2,34 @@
 
 #include <set>
 
+#include "platform/core/JsonReader.h"
 #include "platform/store/DataFolder.h"
-#include "platform/store/JsonReader.h"
 
 namespace vf {
 namespace {
 
 const char* const kRequiredParts[] = {"Tete", "Corps1", "Corps2", "Cuisse1", "Cuisse2", "Pied1",
                                       "Pied2", "Bras1",  "Bras2",  "main1",   "main2"};
+
+RigPart ReadPart(JsonReader p) {
+    RigPart part;
+    part.circle = p.Has("center");
+    if (part.circle) {
+        p.OnlyFields({"name", "center", "radius", "massKg", "tag", "order", "secondLayer"});
+        part.center = p.Vector2("center");
+    } else {
+        p.OnlyFields({"name", "from", "to", "radius", "massKg", "tag", "order", "secondLayer"});
+        part.from = p.Vector2("from");
+        part.to = p.Vector2("to");
+    }
+    part.name = p.String("name");
+    part.radius = p.Float("radius", Limits::Above(0));
+    part.massKg = p.Float("massKg", Limits::Above(0));
+    part.tag = p.String("tag");
+    part.order = p.Int("order");
+    part.secondLayer = p.BoolOr("secondLayer", false);
+    return part;
+}
 
 } // namespace
 
@@ -19,11 +39,13 @@ const RigPart* RigTuning::Part(const std::string& name) const {
     return nullptr;
 }
 
-Result<RigTuning> RigTuning::Parse(const std::string& jsonText, const std::string& fileName) {
-    auto json = DataFolder::ParseJson(jsonText, fileName);
-    if (!json.Ok()) return Fail(json.Error());
-    JsonReader r(json.Value(), fileName);
+Result<RigTuning> RigTuning::FromJson(const nlohmann::json& json, const std::string& file) {
+    JsonReader r(json, file, JsonErrors::All);
+    r.OnlyFields({"comment", "gravityUnitsPerSecond2", "handSpeedUnitsPerSecond", "legSwingDegreesPerSecond",
+                  "footLiftExtraUnitsPerSecond", "footLiftSideUnitsPerSecond", "uprightGain", "limbDrag",
+                  "outlineWidth", "parts", "joints", "gripOnWeaponHand", "shield", "chargeBar"});
     RigTuning t;
+    r.StringOr("comment", "");
     t.gravityUnitsPerSecond2 = r.Float("gravityUnitsPerSecond2");
     t.handSpeedUnitsPerSecond = r.Float("handSpeedUnitsPerSecond");
     t.legSwingDegreesPerSecond = r.Float("legSwingDegreesPerSecond");
@@ -36,33 +58,23 @@ Result<RigTuning> RigTuning::Parse(const std::string& jsonText, const std::strin
 
     std::set<std::string> names;
     JsonReader parts = r.Child("parts");
-    for (size_t i = 0; i < parts.ArraySize() && r.Ok(); ++i) {
+    for (size_t i = 0, n = parts.ArraySize(); i < n; ++i) {
         JsonReader p = parts.Index(i);
-        RigPart part;
-        part.name = p.String("name");
-        part.circle = p.Has("center");
-        if (part.circle) part.center = p.Vector2("center");
-        else {
-            part.from = p.Vector2("from");
-            part.to = p.Vector2("to");
-        }
-        part.radius = p.Float("radius");
-        part.massKg = p.Float("massKg");
-        part.tag = p.String("tag");
-        part.order = p.Int("order");
-        part.secondLayer = p.BoolOr("secondLayer", false);
-        if (!p.Ok()) break;
-        if (part.radius <= 0) p.Reject("radius", "must be above 0");
-        if (part.massKg <= 0) p.Reject("massKg", "must be above 0");
-        if (!names.insert(part.name).second) p.Reject("name", "\"" + part.name + "\" is used twice");
+        RigPart part = ReadPart(p);
+        if (p.Ok() && !names.insert(part.name).second) p.Reject("name", "\"" + part.name + "\" is used twice");
         t.parts.push_back(part);
     }
-    for (const char* required : kRequiredParts)
-        if (r.Ok() && !names.count(required)) r.Reject("parts", std::string("the fighter needs a part named \"") + required + "\"");
+    // The joints and the fighter's code name parts.
+    if (parts.Ok()) {
+        for (const char* required : kRequiredParts)
+            if (!names.count(required))
+                r.Reject("parts", std::string("the fighter needs a part named \"") + required + "\"");
+    }
 
     JsonReader joints = r.Child("joints");
-    for (size_t i = 0; i < joints.ArraySize() && r.Ok(); ++i) {
+    for (size_t i = 0, n = joints.ArraySize(); i < n; ++i) {
         JsonReader j = joints.Index(i);
+        j.OnlyFields({"part", "connectedTo", "anchor", "limits", "coupling", "mirrorForFighterTwo"});
         RigJoint joint;
         joint.part = j.String("part");
         joint.connectedTo = j.String("connectedTo");
@@ -70,21 +82,24 @@ Result<RigTuning> RigTuning::Parse(const std::string& jsonText, const std::strin
         if (j.Has("limits")) joint.limits = j.Vector2("limits");
         joint.coupling = j.BoolOr("coupling", false);
         joint.mirrorForFighterTwo = j.BoolOr("mirrorForFighterTwo", false);
-        if (!j.Ok()) break;
-        if (!names.count(joint.part)) j.Reject("part", "no part named \"" + joint.part + "\"");
-        else if (!names.count(joint.connectedTo)) j.Reject("connectedTo", "no part named \"" + joint.connectedTo + "\"");
+        if (j.Ok() && parts.Ok()) {
+            if (!names.count(joint.part)) j.Reject("part", "no part named \"" + joint.part + "\"");
+            if (!names.count(joint.connectedTo)) j.Reject("connectedTo", "no part named \"" + joint.connectedTo + "\"");
+        }
         t.joints.push_back(joint);
     }
 
-    if (r.Ok()) {
-        JsonReader shield = r.Child("shield");
-        t.shieldBaseScale = shield.Float("baseScale");
-        t.shieldGrowPerStep = shield.Float("growPerStep");
-        t.shieldStartLifeSteps = shield.Int("startLifeSteps");
-        t.shieldStartSizeMax = shield.Float("startSizeMax");
-        t.shieldColliderRadius = shield.Float("colliderRadius");
-    }
-    if (r.Ok()) t.chargeBarHeightAboveChest = r.Child("chargeBar").Float("heightAboveChest");
+    JsonReader shield = r.Child("shield");
+    shield.OnlyFields({"baseScale", "growPerStep", "startLifeSteps", "startSizeMax", "colliderRadius"});
+    t.shieldBaseScale = shield.Float("baseScale");
+    t.shieldGrowPerStep = shield.Float("growPerStep");
+    t.shieldStartLifeSteps = shield.Int("startLifeSteps");
+    t.shieldStartSizeMax = shield.Float("startSizeMax");
+    t.shieldColliderRadius = shield.Float("colliderRadius");
+
+    JsonReader chargeBar = r.Child("chargeBar");
+    chargeBar.OnlyFields({"heightAboveChest"});
+    t.chargeBarHeightAboveChest = chargeBar.Float("heightAboveChest");
     return r.Finish(std::move(t));
 }
 
@@ -92,11 +107,11 @@ Result<std::shared_ptr<const RigTuning>> RigTuning::Load() {
     thread_local std::shared_ptr<const RigTuning> cached;
     if (cached) return cached;
     const std::string relative = "Fighter/Rig.json";
-    auto text = DataFolder::ReadText(relative);
-    if (!text.Ok()) return Fail(text.Error());
-    auto parsed = Parse(text.Value(), DataFolder::DisplayName(relative));
-    if (!parsed.Ok()) return Fail(parsed.Error());
-    cached = std::make_shared<const RigTuning>(std::move(parsed.Value()));
+    Result<nlohmann::json> json = DataFolder::ReadJson(relative);
+    if (!json) return Fail(json.Error());
+    Result<RigTuning> parsed = FromJson(*json, DataFolder::DisplayName(relative));
+    if (!parsed) return Fail(parsed.Error());
+    cached = std::make_shared<const RigTuning>(std::move(*parsed));
     return cached;
 }
 

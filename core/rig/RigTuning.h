@@ -1,15 +1,16 @@
 // The fighter ragdoll as data (data/Fighter/Rig.json): body parts, joints, and the tuning values
-// of the controllers. Read and checked once at start-up; a broken file stops the game with a
-// message naming the file and field.
+// of the controllers. Read and checked once at start-up; a broken file (an unknown field too) stops
+// the game with a message naming the file and field of every problem.
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 
@@ -59,7 +60,8 @@ struct RigTuning {
 
     const RigPart* Part(const std::string& name) const;
 
-    static Result<RigTuning> Parse(const std::string& jsonText, const std::string& fileName);
+    // `file` names the source in messages.
+    static Result<RigTuning> FromJson(const nlohmann::json& json, const std::string& file);
     // The rig of this game thread, loaded from the data folder on first use.
     static Result<std::shared_ptr<const RigTuning>> Load();
 };

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 

@@ -5,11 +5,10 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/JsonReader.h"
 
 namespace vf {
 namespace {
@@ -175,14 +174,7 @@ Result<std::vector<ScriptEvent>> ScriptPlayer::Parse(const nlohmann::json& json,
 }
 
 Result<std::vector<ScriptEvent>> ScriptPlayer::Load(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return Fail(path + ": cannot be opened");
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    auto json = DataFolder::ParseJson(text, path);
+    auto json = JsonReader::ReadFile(path);
     if (!json.Ok()) return Fail(json.Error());
     return Parse(json.Value(), path);
 }

@@ -14,7 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Subsystem.h"
 #include "platform/input/Input.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 

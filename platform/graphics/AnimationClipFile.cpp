@@ -2,37 +2,42 @@
 
 #include <set>
 
+#include "platform/core/JsonReader.h"
 #include "platform/graphics/AnimationTargets.h"
-#include "platform/graphics/JsonFields.h"
 #include "platform/graphics/KeyFields.h"
 
 namespace vf {
 namespace {
 
-AnimationTrack ReadTrack(JsonFields track, float length) {
+AnimationTrack ReadTrack(JsonReader track, float length) {
     AnimationTrack out;
-    track.Only({"path", "property", "keys"});
+    track.OnlyFields({"path", "property", "keys"});
     out.path = track.StringOr("path", "");
+    const int before = track.ErrorCount();
     out.property = track.String("property");
-    auto target = track.Ok() ? AnimationTargets::Find(out.property) : nullptr;
-    if (track.Ok() && !target) track.Fail("property", "unknown property \"" + out.property + "\"");
-    if (!track.Ok()) return out;
+    if (track.ErrorCount() != before) return out;
+    // The property decides which keys the track takes.
+    auto target = AnimationTargets::Find(out.property);
+    if (!target) {
+        track.Reject("property", "unknown property \"" + out.property + "\"");
+        return out;
+    }
 
-    JsonFields keys = track.Child("keys");
-    size_t n = keys.Size();
-    if (keys.Ok() && n == 0) keys.Fail("", "a track needs at least one key");
+    JsonReader keys = track.Child("keys");
+    size_t n = keys.ArraySize();
+    if (keys.Ok() && n == 0) keys.Reject("", "a track needs at least one key");
     float previous = 0;
-    for (size_t i = 0; i < n && keys.Ok(); ++i) {
-        JsonFields key = keys.Index(i);
+    for (size_t i = 0; i < n; ++i) {
+        JsonReader key = keys.Index(i);
         if (target->isColor) {
-            key.Only({"time", "color", "interpolation"});
+            key.OnlyFields({"time", "color", "interpolation"});
             ColorKey k;
             k.time = previous = KeyFields::ReadTime(key, previous, i == 0, length, "clip");
             k.value = key.Color("color");
             k.interpolation = KeyFields::ReadInterpolation(key);
             out.colorKeys.push_back(k);
         } else {
-            key.Only({"time", "value", "interpolation"});
+            key.OnlyFields({"time", "value", "interpolation"});
             FloatKey k;
             k.time = previous = KeyFields::ReadTime(key, previous, i == 0, length, "clip");
             k.value = key.Float("value");
@@ -43,28 +48,28 @@ AnimationTrack ReadTrack(JsonFields track, float length) {
     return out;
 }
 
-AnimationClip ReadClip(JsonFields clip) {
+AnimationClip ReadClip(JsonReader clip) {
     AnimationClip out;
-    clip.Only({"name", "length", "wrap", "tracks", "events"});
+    clip.OnlyFields({"name", "length", "wrap", "tracks", "events"});
     out.name = clip.String("name");
-    if (clip.Ok() && out.name.empty()) clip.Fail("name", "must not be empty");
-    out.length = clip.Float("length");
-    if (clip.Ok() && out.length < 0) clip.Fail("length", "must not be negative");
+    if (clip.Ok() && out.name.empty()) clip.Reject("name", "must not be empty");
     out.wrap = clip.EnumOr("wrap", WrapMode::Once,
                            {{"once", WrapMode::Once}, {"loop", WrapMode::Loop}, {"pingPong", WrapMode::PingPong}});
+    const int before = clip.ErrorCount();
+    out.length = clip.Float("length", Limits::AtLeast(0));
+    // Key and event times are checked against the length.
+    if (clip.ErrorCount() != before) return out;
 
-    JsonFields tracks = clip.ArrayOr("tracks");
-    for (size_t i = 0, n = tracks.Size(); i < n && clip.Ok(); ++i) out.tracks.push_back(ReadTrack(tracks.Index(i), out.length));
+    JsonReader tracks = clip.ArrayOr("tracks");
+    for (size_t i = 0, n = tracks.ArraySize(); i < n; ++i) out.tracks.push_back(ReadTrack(tracks.Index(i), out.length));
 
-    JsonFields events = clip.ArrayOr("events");
-    for (size_t i = 0, n = events.Size(); i < n && clip.Ok(); ++i) {
-        JsonFields e = events.Index(i);
-        e.Only({"time", "name"});
-        float t = e.Float("time");
+    JsonReader events = clip.ArrayOr("events");
+    for (size_t i = 0, n = events.ArraySize(); i < n; ++i) {
+        JsonReader e = events.Index(i);
+        e.OnlyFields({"time", "name"});
+        float t = e.Float("time", Limits::Between(0, out.length).Because("the clip length"));
         std::string name = e.String("name");
-        if (e.Ok() && (t < 0 || t > out.length))
-            e.Fail("time", "must be between 0 and the clip length " + JsonFields::Number(out.length));
-        if (e.Ok() && name.empty()) e.Fail("name", "must not be empty");
+        if (e.Ok() && name.empty()) e.Reject("name", "must not be empty");
         out.AddEvent(t, std::move(name));
     }
     return out;
@@ -72,30 +77,25 @@ AnimationClip ReadClip(JsonFields clip) {
 
 } // namespace
 
-std::optional<std::vector<AnimationClip>> AnimationClipFile::Parse(std::string_view json, const std::string& sourceName,
-                                                                   std::string& error) {
-    error.clear();
-    nlohmann::json doc;
-    if (!JsonFields::Parse(json, sourceName, doc, error)) return std::nullopt;
-    JsonFields root(doc, sourceName, "", error);
-    root.Only({"clips"});
-    JsonFields clips = root.Child("clips");
+Result<std::vector<AnimationClip>> AnimationClipFile::FromJson(const nlohmann::json& json, const std::string& file) {
+    JsonReader root(json, file, JsonErrors::All);
+    root.OnlyFields({"clips"});
+    JsonReader clips = root.Child("clips");
     std::vector<AnimationClip> out;
     std::set<std::string> names;
-    for (size_t i = 0, n = clips.Size(); i < n && root.Ok(); ++i) {
-        JsonFields clip = clips.Index(i);
+    for (size_t i = 0, n = clips.ArraySize(); i < n; ++i) {
+        JsonReader clip = clips.Index(i);
         out.push_back(ReadClip(clip));
-        if (root.Ok() && !names.insert(out.back().name).second)
-            clip.Fail("name", "another clip is already called \"" + out.back().name + "\"");
+        if (clip.Ok() && !names.insert(out.back().name).second)
+            clip.Reject("name", "another clip is already called \"" + out.back().name + "\"");
     }
-    if (!root.Ok()) return std::nullopt;
-    return out;
+    return root.Finish(std::move(out));
 }
 
-std::optional<std::vector<AnimationClip>> AnimationClipFile::Load(const std::string& path, std::string& error) {
-    std::string text;
-    if (!JsonFields::ReadFile(path, text, error)) return std::nullopt;
-    return Parse(text, path, error);
+Result<std::vector<AnimationClip>> AnimationClipFile::Parse(std::string_view text, const std::string& file) {
+    Result<nlohmann::json> json = JsonReader::Parse(text, file);
+    if (!json) return Fail(json.Error());
+    return FromJson(*json, file);
 }
 
 } // namespace vf

@@ -1,6 +1,7 @@
-// Reads animation clips from JSON data files. Every field is checked; an error names the file and
-// the JSON path of the bad field, e.g. "Animations/ui.json: clips[0].tracks[1].keys[2].time: keys
-// must be in time order". Nothing is logged here: the loading code reports the error.
+// Reads animation clips from JSON data files. Every field is checked and every problem reported, one
+// per line, naming the file and the JSON path of the bad field, e.g. "Animations/ui.json:
+// clips[0].tracks[1].keys[2].time: keys must be in time order". Nothing is logged here: the loading
+// code reports the errors.
 //
 //   {
 //     "clips": [
@@ -25,20 +26,21 @@
 // keys, the others "value" keys. Properties must be registered (AnimationTargets) before loading.
 #pragma once
 
-#include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/graphics/AnimationClip.h"
 
 namespace vf {
 
 class AnimationClipFile {
 public:
-    static std::optional<std::vector<AnimationClip>> Parse(std::string_view json, const std::string& sourceName,
-                                                           std::string& error);
-    static std::optional<std::vector<AnimationClip>> Load(const std::string& path, std::string& error);
+    // `file` names the source in messages.
+    static Result<std::vector<AnimationClip>> FromJson(const nlohmann::json& json, const std::string& file);
+    static Result<std::vector<AnimationClip>> Parse(std::string_view text, const std::string& file);
 };
 
 } // namespace vf

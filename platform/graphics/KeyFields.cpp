@@ -2,7 +2,7 @@
 
 namespace vf::KeyFields {
 
-KeyInterpolation ReadInterpolation(JsonFields& key) {
+KeyInterpolation ReadInterpolation(JsonReader& key) {
     return key.EnumOr("interpolation", KeyInterpolation::Linear,
                       {{"linear", KeyInterpolation::Linear},
                        {"step", KeyInterpolation::Step},
@@ -10,11 +10,9 @@ KeyInterpolation ReadInterpolation(JsonFields& key) {
                        {"cubic", KeyInterpolation::Cubic}});
 }
 
-float ReadTime(JsonFields& key, float previous, bool first, float length, const std::string& owner) {
-    float t = key.Float("time");
-    if (!key.Ok()) return t;
-    if (t < 0 || t > length) key.Fail("time", "must be between 0 and the " + owner + " length " + JsonFields::Number(length));
-    else if (!first && t < previous) key.Fail("time", "keys must be in time order");
+float ReadTime(JsonReader& key, float previous, bool first, float length, const std::string& owner) {
+    float t = key.Float("time", Limits::Between(0, length).Because("the " + owner + " length"));
+    if (key.Ok() && !first && t < previous) key.Reject("time", "keys must be in time order");
     return t;
 }
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/graphics/JsonFields.h"
+#include "platform/core/JsonReader.h"
 #include "platform/graphics/Keyframe.h"
 
 namespace vf::KeyFields {
 
-KeyInterpolation ReadInterpolation(JsonFields& key);
+KeyInterpolation ReadInterpolation(JsonReader& key);
 // `owner` names what the length belongs to in messages ("clip", "animation").
-float ReadTime(JsonFields& key, float previous, bool first, float length, const std::string& owner);
+float ReadTime(JsonReader& key, float previous, bool first, float length, const std::string& owner);
 
 } // namespace vf::KeyFields

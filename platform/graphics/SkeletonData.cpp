@@ -3,106 +3,100 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/graphics/JsonFields.h"
+#include "platform/core/JsonReader.h"
 #include "platform/graphics/KeyFields.h"
 
 namespace vf {
 namespace {
 
-int BoneIndex(JsonFields& where, const std::string& field, const Skeleton& skeleton, const std::string& name) {
-    int index = skeleton.Find(name);
-    if (index < 0) where.Fail(field, "no bone called \"" + name + "\"");
-    return index;
-}
-
-Skeleton ReadSkeleton(JsonFields s) {
+Skeleton ReadSkeleton(JsonReader s) {
     Skeleton out;
-    s.Only({"color", "thickness", "head", "bones", "drawOrder"});
+    s.OnlyFields({"color", "thickness", "head", "bones", "drawOrder"});
     out.color = s.ColorOr("color", out.color);
-    out.thickness = s.FloatOr("thickness", out.thickness);
-    if (s.Ok() && !(out.thickness > 0)) s.Fail("thickness", "must be above 0");
+    out.thickness = s.FloatOr("thickness", out.thickness, Limits::Above(0));
 
-    JsonFields bones = s.Child("bones");
-    size_t n = bones.Size();
-    if (bones.Ok() && n == 0) bones.Fail("", "a skeleton needs at least one bone");
-    for (size_t i = 0; i < n && s.Ok(); ++i) {
-        JsonFields b = bones.Index(i);
-        b.Only({"name", "parent", "length", "angle", "offset", "color", "thickness"});
+    JsonReader bones = s.Child("bones");
+    size_t n = bones.ArraySize();
+    if (bones.Ok() && n == 0) bones.Reject("", "a skeleton needs at least one bone");
+    for (size_t i = 0; i < n; ++i) {
+        JsonReader b = bones.Index(i);
+        b.OnlyFields({"name", "parent", "length", "angle", "offset", "color", "thickness"});
         SkeletonBone bone;
         bone.name = b.String("name");
-        if (b.Ok() && bone.name.empty()) b.Fail("name", "must not be empty");
-        if (b.Ok() && out.Find(bone.name) >= 0) b.Fail("name", "another bone is already called \"" + bone.name + "\"");
+        if (b.Ok() && bone.name.empty()) b.Reject("name", "must not be empty");
+        if (b.Ok() && out.Find(bone.name) >= 0) b.Reject("name", "another bone is already called \"" + bone.name + "\"");
         if (b.Has("parent")) {
             std::string parent = b.String("parent");
             bone.parent = out.Find(parent);
-            if (b.Ok() && bone.parent < 0) b.Fail("parent", "no earlier bone called \"" + parent + "\"");
-        } else if (i > 0 && b.Ok()) {
-            b.Fail("parent", "missing (only the first bone is the root)");
+            if (b.Ok() && bone.parent < 0) b.Reject("parent", "no earlier bone called \"" + parent + "\"");
+        } else if (i > 0) {
+            b.Reject("parent", "missing (only the first bone is the root)");
         }
-        bone.length = b.FloatOr("length", 0);
-        if (b.Ok() && bone.length < 0) b.Fail("length", "must not be negative");
+        bone.length = b.FloatOr("length", 0, Limits::AtLeast(0));
         bone.angle = b.FloatOr("angle", 0);
         Vector2 tip = bone.parent >= 0 ? Vector2{out.bones[static_cast<size_t>(bone.parent)].length, 0} : Vector2{};
         bone.offset = b.Vector2Or("offset", tip);
         if (b.Has("color")) bone.color = b.Color("color");
-        bone.thickness = b.FloatOr("thickness", 0);
-        if (b.Ok() && bone.thickness < 0) b.Fail("thickness", "must not be negative");
+        bone.thickness = b.FloatOr("thickness", 0, Limits::AtLeast(0));
         out.bones.push_back(std::move(bone));
     }
-    if (!s.Ok()) return out;
+    // The head and the drawing order name bones.
+    if (!bones.Ok()) return out;
 
     if (s.Has("head")) {
-        JsonFields head = s.Child("head");
-        head.Only({"bone", "radius"});
-        out.headBone = BoneIndex(head, "bone", out, head.String("bone"));
-        out.headRadius = head.Float("radius");
-        if (head.Ok() && !(out.headRadius > 0)) head.Fail("radius", "must be above 0");
+        JsonReader head = s.Child("head");
+        head.OnlyFields({"bone", "radius"});
+        std::string name = head.String("bone");
+        out.headBone = out.Find(name);
+        if (head.Ok() && out.headBone < 0) head.Reject("bone", "no bone called \"" + name + "\"");
+        out.headRadius = head.Float("radius", Limits::Above(0));
     }
 
     if (s.Has("drawOrder")) {
-        JsonFields order = s.Child("drawOrder");
+        JsonReader order = s.Child("drawOrder");
         std::vector<bool> seen(out.bones.size(), false);
-        for (size_t i = 0, count = order.Size(); i < count && s.Ok(); ++i) {
-            JsonFields entry = order.Index(i);
+        for (size_t i = 0, count = order.ArraySize(); i < count; ++i) {
+            JsonReader entry = order.Index(i);
             std::string name = entry.AsString();
-            int index = entry.Ok() ? out.Find(name) : -1;
-            if (!entry.Ok()) break;
-            if (index < 0) entry.Fail("", "no bone called \"" + name + "\"");
-            else if (seen[static_cast<size_t>(index)]) entry.Fail("", "bone \"" + name + "\" is listed twice");
+            if (!entry.Ok()) continue;
+            int index = out.Find(name);
+            if (index < 0) entry.Reject("", "no bone called \"" + name + "\"");
+            else if (seen[static_cast<size_t>(index)]) entry.Reject("", "bone \"" + name + "\" is listed twice");
             else seen[static_cast<size_t>(index)] = true;
             out.drawOrder.push_back(index);
         }
-        for (size_t i = 0; i < seen.size() && s.Ok(); ++i)
-            if (!seen[i]) order.Fail("", "bone \"" + out.bones[i].name + "\" is missing");
+        for (size_t i = 0; i < seen.size() && order.Ok(); ++i)
+            if (!seen[i]) order.Reject("", "bone \"" + out.bones[i].name + "\" is missing");
     } else {
         for (size_t i = 0; i < out.bones.size(); ++i) out.drawOrder.push_back(static_cast<int>(i));
     }
     return out;
 }
 
-SkeletonAnimationClip ReadAnimation(JsonFields a, const Skeleton& skeleton) {
+SkeletonAnimationClip ReadAnimation(JsonReader a, const Skeleton& skeleton) {
     SkeletonAnimationClip out;
-    a.Only({"name", "length", "bones", "root", "events"});
+    a.OnlyFields({"name", "length", "bones", "root", "events"});
     out.name = a.String("name");
-    if (a.Ok() && out.name.empty()) a.Fail("name", "must not be empty");
-    out.length = a.Float("length");
-    if (a.Ok() && out.length < 0) a.Fail("length", "must not be negative");
-    if (!a.Ok()) return out;
+    if (a.Ok() && out.name.empty()) a.Reject("name", "must not be empty");
+    const int before = a.ErrorCount();
+    out.length = a.Float("length", Limits::AtLeast(0));
+    // Key and event times are checked against the length.
+    if (a.ErrorCount() != before) return out;
 
     if (a.Has("bones")) {
-        a.Child("bones").ForEachField([&](const std::string& boneName, JsonFields keys) {
+        a.Child("bones").ForEachField([&](const std::string& boneName, JsonReader keys) {
             SkeletonAnimationClip::BoneKeys track;
             track.bone = skeleton.Find(boneName);
             if (track.bone < 0) {
-                keys.Fail("", "no bone called \"" + boneName + "\"");
+                keys.Reject("", "no bone called \"" + boneName + "\"");
                 return;
             }
-            size_t n = keys.Size();
-            if (keys.Ok() && n == 0) keys.Fail("", "a bone needs at least one key");
+            size_t n = keys.ArraySize();
+            if (keys.Ok() && n == 0) keys.Reject("", "a bone needs at least one key");
             float previous = 0;
-            for (size_t i = 0; i < n && keys.Ok(); ++i) {
-                JsonFields key = keys.Index(i);
-                key.Only({"time", "value", "interpolation"});
+            for (size_t i = 0; i < n; ++i) {
+                JsonReader key = keys.Index(i);
+                key.OnlyFields({"time", "value", "interpolation"});
                 FloatKey k;
                 k.time = previous = KeyFields::ReadTime(key, previous, i == 0, out.length, "animation");
                 k.value = key.Float("value");
@@ -113,11 +107,11 @@ SkeletonAnimationClip ReadAnimation(JsonFields a, const Skeleton& skeleton) {
         });
     }
 
-    JsonFields root = a.ArrayOr("root");
+    JsonReader root = a.ArrayOr("root");
     float previous = 0;
-    for (size_t i = 0, n = root.Size(); i < n && a.Ok(); ++i) {
-        JsonFields key = root.Index(i);
-        key.Only({"time", "offset", "interpolation"});
+    for (size_t i = 0, n = root.ArraySize(); i < n; ++i) {
+        JsonReader key = root.Index(i);
+        key.OnlyFields({"time", "offset", "interpolation"});
         float t = previous = KeyFields::ReadTime(key, previous, i == 0, out.length, "animation");
         Vector2 offset = key.Vector2("offset");
         KeyInterpolation interpolation = KeyFields::ReadInterpolation(key);
@@ -125,15 +119,13 @@ SkeletonAnimationClip ReadAnimation(JsonFields a, const Skeleton& skeleton) {
         out.rootY.push_back({t, offset.y, interpolation});
     }
 
-    JsonFields events = a.ArrayOr("events");
-    for (size_t i = 0, n = events.Size(); i < n && a.Ok(); ++i) {
-        JsonFields e = events.Index(i);
-        e.Only({"time", "name"});
-        float t = e.Float("time");
+    JsonReader events = a.ArrayOr("events");
+    for (size_t i = 0, n = events.ArraySize(); i < n; ++i) {
+        JsonReader e = events.Index(i);
+        e.OnlyFields({"time", "name"});
+        float t = e.Float("time", Limits::Between(0, out.length).Because("the animation length"));
         std::string name = e.String("name");
-        if (e.Ok() && (t < 0 || t > out.length))
-            e.Fail("time", "must be between 0 and the animation length " + JsonFields::Number(out.length));
-        if (e.Ok() && name.empty()) e.Fail("name", "must not be empty");
+        if (e.Ok() && name.empty()) e.Reject("name", "must not be empty");
         out.events.push_back({t, std::move(name)});
     }
     std::stable_sort(out.events.begin(), out.events.end(),
@@ -149,31 +141,29 @@ const SkeletonAnimationClip* SkeletonData::FindAnimation(std::string_view name) 
     return nullptr;
 }
 
-std::optional<SkeletonData> SkeletonData::Parse(std::string_view json, const std::string& sourceName,
-                                                std::string& error) {
-    error.clear();
-    nlohmann::json doc;
-    if (!JsonFields::Parse(json, sourceName, doc, error)) return std::nullopt;
-    JsonFields root(doc, sourceName, "", error);
-    root.Only({"skeleton", "animations"});
+Result<SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, const std::string& file) {
+    JsonReader root(json, file, JsonErrors::All);
+    root.OnlyFields({"skeleton", "animations"});
     SkeletonData out;
-    out.skeleton = ReadSkeleton(root.Child("skeleton"));
-    JsonFields animations = root.ArrayOr("animations");
+    JsonReader skeleton = root.Child("skeleton");
+    out.skeleton = ReadSkeleton(skeleton);
+    // The animations key the skeleton's bones.
+    if (!skeleton.Ok()) return root.Finish(std::move(out));
+    JsonReader animations = root.ArrayOr("animations");
     std::set<std::string> names;
-    for (size_t i = 0, n = animations.Size(); i < n && root.Ok(); ++i) {
-        JsonFields a = animations.Index(i);
+    for (size_t i = 0, n = animations.ArraySize(); i < n; ++i) {
+        JsonReader a = animations.Index(i);
         out.animations.push_back(ReadAnimation(a, out.skeleton));
-        if (root.Ok() && !names.insert(out.animations.back().name).second)
-            a.Fail("name", "another animation is already called \"" + out.animations.back().name + "\"");
+        if (a.Ok() && !names.insert(out.animations.back().name).second)
+            a.Reject("name", "another animation is already called \"" + out.animations.back().name + "\"");
     }
-    if (!root.Ok()) return std::nullopt;
-    return out;
+    return root.Finish(std::move(out));
 }
 
-std::optional<SkeletonData> SkeletonData::Load(const std::string& path, std::string& error) {
-    std::string text;
-    if (!JsonFields::ReadFile(path, text, error)) return std::nullopt;
-    return Parse(text, path, error);
+Result<SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& file) {
+    Result<nlohmann::json> json = JsonReader::Parse(text, file);
+    if (!json) return Fail(json.Error());
+    return FromJson(*json, file);
 }
 
 } // namespace vf

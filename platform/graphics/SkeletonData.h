@@ -1,6 +1,7 @@
 // A skeleton with its animations, loaded from one JSON file and shared by every figure that uses
-// it (the loading screen's runner, the announcer). Every field is checked; an error names the file
-// and the JSON path of the bad field. Nothing is logged here: the loading code reports the error.
+// it (the loading screen's runner, the announcer). Every field is checked and every problem
+// reported, one per line, naming the file and the JSON path of the bad field. Nothing is logged
+// here: the loading code reports the errors.
 //
 //   {
 //     "skeleton": {
@@ -29,11 +30,12 @@
 // within the animation's length.
 #pragma once
 
-#include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/graphics/AnimationClip.h"
 #include "platform/graphics/Keyframe.h"
 #include "platform/graphics/Skeleton.h"
@@ -59,8 +61,9 @@ public:
 
     const SkeletonAnimationClip* FindAnimation(std::string_view name) const;
 
-    static std::optional<SkeletonData> Parse(std::string_view json, const std::string& sourceName, std::string& error);
-    static std::optional<SkeletonData> Load(const std::string& path, std::string& error);
+    // `file` names the source in messages.
+    static Result<SkeletonData> FromJson(const nlohmann::json& json, const std::string& file);
+    static Result<SkeletonData> Parse(std::string_view text, const std::string& file);
 };
 
 } // namespace vf

@@ -28,12 +28,15 @@
 // "miter"; polyline). Polylines and arcs take a stroke only.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Math.h"
+#include "platform/core/Result.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/Mesh2D.h"
 #include "platform/render/Tessellator.h"
@@ -66,12 +69,13 @@ class VectorDrawing {
 public:
     std::vector<VectorLayer> layers;
 
-    // Parses the format above. On failure returns nothing and sets error to
-    // "<sourceName>: <field path>: <problem>", e.g. "data/Faces/angry.json: layers[2].radius: expected a number".
-    // Nothing is logged here: the asset code that loads the drawing reports the error.
-    static std::optional<VectorDrawing> Parse(std::string_view json, const std::string& sourceName,
-                                              std::string& error);
-    static std::optional<VectorDrawing> LoadFile(const std::string& path, std::string& error);
+    // Reads the format above. Every problem is reported, one per line, as "<file>: <field path>:
+    // <problem>", e.g. "data/Faces/angry.json: layers[2].radius: expected a number above 0, got -1".
+    // Nothing is logged here: the asset code that loads the drawing reports the errors.
+    static Result<VectorDrawing> FromJson(const nlohmann::json& json, const std::string& file);
+    static Result<VectorDrawing> Parse(std::string_view text, const std::string& file);
+    // The layers of an array in another file (a weapon part's look); errors go to that file's reader.
+    static std::vector<VectorLayer> ReadLayers(JsonReader layers);
 
     // xf maps drawing units to logical pixels (for a drawing sized s pixels at p: TRS(p, angle, {s, s})).
     // Every layer colour is multiplied by tint; flipX mirrors the picture about its vertical centre line.

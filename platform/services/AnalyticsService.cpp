@@ -9,7 +9,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
-#include "platform/store/DataPaths.h"
 
 namespace vf {
 namespace {

@@ -4,10 +4,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/DataPaths.h"
 
 namespace vf {
 namespace {
@@ -36,7 +35,7 @@ ParsedFile ParseValues(const std::string& file, const RemoteConfigService::Value
     char buffer[4096];
     for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, count);
     std::fclose(in);
-    Result<nlohmann::json> json = DataFolder::ParseJson(text, file);
+    Result<nlohmann::json> json = JsonReader::Parse(text, file);
     if (!json) {
         parsed.error = json.Error();
         return parsed;

@@ -1,12 +1,7 @@
 #include "platform/store/DataFolder.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -86,48 +81,15 @@ std::string DataFolder::DisplayName(const std::string& relativePath) {
     return (fs::path(rootName) / relativePath).lexically_normal().string();
 }
 
-Result<std::string> DataFolder::ReadText(const std::string& relativePath) {
-    std::string path = PathOf(relativePath);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return Fail(DisplayName(relativePath) + ": cannot be read (" + std::strerror(errno) + ")");
-    std::string text;
-    char buffer[16384];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    bool failed = std::ferror(file) != 0;
-    int readErrno = errno;
-    std::fclose(file);
-    if (failed) return Fail(DisplayName(relativePath) + ": cannot be read (" + std::strerror(readErrno) + ")");
-    return text;
-}
-
-Result<nlohmann::json> DataFolder::ParseJson(const std::string& text, const std::string& displayName) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest already reads
-        // "parse error at line L, column C: ...".
-        std::string what = e.what();
-        size_t tagEnd = what.find("] ");
-        if (what.rfind("[json.exception.", 0) == 0 && tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
-        return Fail(displayName + ": " + what);
-    }
-}
-
 Result<nlohmann::json> DataFolder::ReadJson(const std::string& relativePath) {
-    Result<std::string> text = ReadText(relativePath);
-    if (!text) return Fail(text.Error());
-    return ParseJson(*text, DisplayName(relativePath));
+    return JsonReader::ReadFile(PathOf(relativePath), DisplayName(relativePath));
 }
 
-Result<std::vector<DataRecord>> DataFolder::ListRecords(const std::string& relativeFolder) {
+Result<std::vector<DataRecord>> DataFolder::ListRecords(const std::string& relativeFolder, RecordOrders orders) {
     fs::path folder = PathOf(relativeFolder);
     std::string folderName = DisplayName(relativeFolder);
     std::error_code ec;
-    if (!fs::exists(folder, ec)) {
-        Log::Warning("Data folder " + folderName + " (" + folder.string() + ") is missing; it gives no records");
-        return std::vector<DataRecord>();
-    }
+    if (!fs::exists(folder, ec)) return Fail(folderName + ": the folder is missing (" + folder.string() + ")");
     if (!fs::is_directory(folder, ec)) return Fail(folderName + ": is not a folder");
 
     std::vector<std::string> names;
@@ -137,31 +99,58 @@ Result<std::vector<DataRecord>> DataFolder::ListRecords(const std::string& relat
             names.push_back(it->path().filename().string());
     }
     if (ec) return Fail(folderName + ": cannot be listed (" + ec.message() + ")");
+    if (names.empty()) return Fail(folderName + ": the folder has no records (*.json files)");
     // Sorted so that which of two clashing files gets blamed does not depend on the file system.
     std::sort(names.begin(), names.end());
 
     std::vector<DataRecord> records;
+    std::vector<std::string> errors;
     std::map<int, std::string> fileByOrder;
     for (const std::string& fileName : names) {
         std::string relative = (fs::path(relativeFolder) / fileName).string();
         Result<nlohmann::json> json = ReadJson(relative);
-        if (!json) return Fail(json.Error());
-
+        if (!json) {
+            errors.push_back(json.Error());
+            continue;
+        }
         DataRecord record;
         record.name = fs::path(fileName).stem().string();
         record.file = DisplayName(relative);
         record.json = std::move(*json);
         JsonReader reader = record.Reader();
         record.order = reader.Int("order");
-        if (!reader.Ok()) return Fail(reader.Error());
+        if (!reader.Ok()) {
+            errors.push_back(reader.Error());
+            continue;
+        }
         auto [clash, inserted] = fileByOrder.emplace(record.order, record.file);
         if (!inserted)
-            return Fail(record.file + ": order: " + std::to_string(record.order) + " is also used by " + clash->second +
-                        "; every record in " + folderName + " needs its own order");
+            errors.push_back(record.file + ": order: " + std::to_string(record.order) + " is also used by " +
+                             clash->second + "; every record in " + folderName + " needs its own order");
         records.push_back(std::move(record));
     }
+    if (!errors.empty()) return Fail(errors);
     std::sort(records.begin(), records.end(),
               [](const DataRecord& a, const DataRecord& b) { return a.order < b.order; });
+    if (orders == RecordOrders::FromZero) {
+        // Each gap is reported once, at the record after it.
+        const std::string rule = " (the records of " + folderName + " are numbered from 0 without gaps)";
+        int expected = 0;
+        for (const DataRecord& record : records) {
+            std::string order = std::to_string(record.order);
+            if (record.order < expected)
+                errors.push_back(record.file + ": order: expected " + std::to_string(expected) + " or more" + rule +
+                                 ", got " + order);
+            else if (record.order == expected + 1)
+                errors.push_back(record.file + ": order: " + order + " leaves order " + std::to_string(expected) +
+                                 " unused" + rule);
+            else if (record.order > expected)
+                errors.push_back(record.file + ": order: " + order + " leaves orders " + std::to_string(expected) +
+                                 " to " + std::to_string(record.order - 1) + " unused" + rule);
+            expected = record.order + 1;
+        }
+        if (!errors.empty()) return Fail(errors);
+    }
     return records;
 }
 

@@ -1,14 +1,15 @@
 // Read-only game data: the JSON records shipped in the repository's data/ folder. Loaders read
 // files and record folders through it at start-up; a broken file gives an error naming the file
-// (and, through JsonReader, the field), which the start-up prints before exiting.
+// (and, through JsonReader, the field), which the start-up prints before exiting. Every file the
+// game ships is required: a missing one is an error like a broken one.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/store/JsonReader.h"
-#include "platform/store/Result.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 
@@ -19,8 +20,14 @@ struct DataRecord {
     int order = 0;    // the record's "order" field, its place in the list
     nlohmann::json json;
 
-    // Reads this record's fields; the record must outlive the reader.
-    JsonReader Reader() const { return JsonReader(json, file); }
+    // Reads this record's fields, keeping every error; the record must outlive the reader.
+    JsonReader Reader() const { return JsonReader(json, file, JsonErrors::All); }
+};
+
+// How the "order" fields of a folder's records must run.
+enum class RecordOrders {
+    Distinct,    // any integers, each used once
+    FromZero,    // 0, 1, 2, ... without gaps: the records are numbered like a list
 };
 
 class DataFolder {
@@ -41,15 +48,15 @@ public:
     // ("data/Faces/angry.json"), so the player sees which file in the data folder to fix.
     static std::string DisplayName(const std::string& relativePath);
 
-    static Result<std::string> ReadText(const std::string& relativePath);
-    // Errors read "<file>: parse error at line L, column C: <what went wrong>".
+    // The parsed file, named by DisplayName in messages (see JsonReader::ReadFile).
     static Result<nlohmann::json> ReadJson(const std::string& relativePath);
-    static Result<nlohmann::json> ParseJson(const std::string& text, const std::string& displayName);
 
     // Every *.json file of the folder (not its subfolders) as a record, ordered by its integer
     // "order" field. Records are addressed by list index elsewhere, so a record without "order" or
-    // sharing one with another record is an error. A missing folder gives no records and a warning.
-    static Result<std::vector<DataRecord>> ListRecords(const std::string& relativeFolder);
+    // sharing one with another record is an error, and so is a gap when the orders run FromZero,
+    // a missing folder or one without records. The error lists every broken file.
+    static Result<std::vector<DataRecord>> ListRecords(const std::string& relativeFolder,
+                                                       RecordOrders orders = RecordOrders::Distinct);
 };
 
 } // namespace vf

@@ -9,7 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/Result.h"
+#include "platform/core/Result.h"
 
 namespace vf {
 

@@ -152,25 +152,25 @@ TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {
          },
          file + "pieces[0].points: the outline has no area"},
         {"negative size", [](json& j) { j["pieces"][1]["size"] = {4, -1}; },
-         file + "pieces[1].size: expected a width and a height above 0, got [4, -1]"},
+         file + "pieces[1].size: expected [x, y] with both numbers above 0, got [4,-1]"},
         {"bad point", [](json& j) { j["pieces"][0] = json{{"kind", "ground"}, {"shape", "edge"}, {"points", {{0, 0}, {1}}}, {"style", "rock"}}; },
-         file + "pieces[0].points[1]: expected [x, y] with two numbers"},
+         file + "pieces[0].points[1]: expected [x, y] with two numbers, got [1]"},
         {"trigger on a platform", [](json& j) { j["pieces"][1]["trigger"] = false; },
          file + "pieces[1].trigger: only kill pieces can be triggers"},
         {"walls too close", [](json& j) { j["bounds"]["halfWidth"] = 12; },
-         file + "bounds.halfWidth: expected 20 or more (the outer walls stand at least 20 from the centre), got 12"},
+         file + "bounds.halfWidth: expected a number 20 or more (the outer walls stand at least 20 from the centre), got 12"},
         {"walls too low", [](json& j) { j["bounds"]["top"] = 12.5; },
-         file + "bounds.top: expected 30 or more (the walls must be high enough), got 12.5"},
+         file + "bounds.top: expected a number 30 or more (the walls must be high enough), got 12.5"},
         {"shallow kill line", [](json& j) { j["bounds"]["killY"] = -20; },
-         file + "bounds.killY: expected -30 or lower (below all the ground), got -20"},
+         file + "bounds.killY: expected a number -30 or less (below all the ground), got -20"},
         {"spawns swapped", [](json& j) { j["spawns"] = {{8, 0}, {-8, 0}}; },
          file + "spawns: fighter 1 starts left of x = 0 and fighter 2 right of it"},
         {"one spawn", [](json& j) { j["spawns"] = {{-8, 0}}; },
          file + "spawns: expected two points [[x, y], [x, y]], fighter 1 then fighter 2"},
         {"bad sky colour", [](json& j) { j["background"]["sky"][1] = "orange"; },
-         file + "background.sky[1]: expected a colour \"#rrggbb\" or \"#rrggbbaa\""},
+         file + "background.sky[1]: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"orange\""},
         {"empty layer count", [](json& j) { j["background"]["layers"][0]["count"] = 0; },
-         file + "background.layers[0].count: expected 1 or more, got 0"},
+         file + "background.layers[0].count: expected an integer 1 or more, got 0"},
         {"slot named twice", [](json& j) { j["propSlots"] = {{{"name", "a"}, {"position", {0, 1}}}, {{"name", "a"}, {"position", {0, 2}}}}; },
          file + "propSlots[1].name: \"a\" names another slot already"},
     };
@@ -185,11 +185,12 @@ TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {
 TEST_F(BrokenLayouts, OrdersCountFromZeroWithoutGaps) {
     Write("a.json", Valid(0));
     Write("b.json", Valid(2));
-    EXPECT_EQ(LoadError(), "data/Arenas/b.json: order: expected 1 (the arenas are numbered from 0 without gaps), got 2");
+    EXPECT_EQ(LoadError(), "data/Arenas/b.json: order: 2 leaves order 1 unused (the records of data/Arenas are "
+                           "numbered from 0 without gaps)");
 }
 
 TEST_F(BrokenLayouts, AnEmptyFolderIsAnError) {
-    EXPECT_EQ(LoadError(), "data/Arenas: no arena layouts found");
+    EXPECT_EQ(LoadError(), "data/Arenas: the folder has no records (*.json files)");
 }
 
 } // namespace

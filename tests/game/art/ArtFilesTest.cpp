@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
 #include "platform/render/VectorDrawing.h"
 
 namespace vf {
@@ -40,11 +41,16 @@ std::vector<std::string> AllPictures() {
 
 // The picture's triangles in drawing units (loading failures are reported and give an empty mesh).
 Mesh2D Drawn(const std::string& name) {
-    std::string error;
-    auto drawing = VectorDrawing::LoadFile(std::string(VEXFOLD_SOURCE_DATA_DIR) + "/Art/" + name + ".json", error);
+    std::string path = std::string(VEXFOLD_SOURCE_DATA_DIR) + "/Art/" + name + ".json";
+    Result<nlohmann::json> json = JsonReader::ReadFile(path);
     Mesh2D mesh;
+    if (!json) {
+        ADD_FAILURE() << json.Error();
+        return mesh;
+    }
+    Result<VectorDrawing> drawing = VectorDrawing::FromJson(*json, path);
     if (!drawing) {
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << drawing.Error();
         return mesh;
     }
     drawing->Draw(mesh, Affine2D::Scale(kScale));

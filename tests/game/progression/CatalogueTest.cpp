@@ -273,9 +273,11 @@ TEST_F(BrokenCatalogueTest, ABrokenRecordNamesItsFileAndField) {
     const std::vector<Case> cases = {
         {"Faces/angry", "{" + face + R"(, "lockType": "Gold"})",
          R"(data/Data/Faces/angry.json: lockType: expected "Coin" or "Video", got "Gold")"},
-        {"Faces/angry", "{" + face + R"(, "prise": 10})", "data/Data/Faces/angry.json: prise: unknown field"},
+        {"Faces/angry", "{" + face + R"(, "prise": 10})",
+         R"(data/Data/Faces/angry.json: prise: unknown field (expected "order", "id", "name", "icon", "lockAtStart", )"
+         R"("playerPrefKey", "price", "lockType", "faceSprite" or "fullHead"))"},
         {"Faces/angry", "{" + face + R"(, "price": -5})",
-         "data/Data/Faces/angry.json: price: must be 0 or more, got -5"},
+         "data/Data/Faces/angry.json: price: expected an integer 0 or more, got -5"},
         {"Faces/angry", "{" + face + R"(, "fullHead": "yes"})",
          "data/Data/Faces/angry.json: fullHead: expected true or false, got \"yes\""},
         {"Faces/angry",
@@ -315,6 +317,36 @@ TEST_F(BrokenCatalogueTest, ABrokenRecordNamesItsFileAndField) {
         std::filesystem::copy_file(original / "record.json", path, std::filesystem::copy_options::overwrite_existing);
     }
     EXPECT_TRUE(Catalogue::Read().Ok()) << "every case put its record back";
+}
+
+// Pickers and saved brackets hold items by place, so a folder must number its records without gaps,
+// and every broken folder of the catalogue is reported at once.
+TEST_F(BrokenCatalogueTest, EveryBrokenFolderIsReportedAndPlacesLeaveNoGaps) {
+    Write("Faces/smile", R"({"order": 2, "id": "smile", "name": "Smile", "icon": "Test/smile",
+                            "faceSprite": "Test/smile", "lockAtStart": false, "playerPrefKey": "FACE_smile"})");
+    Write("Weapons/sword", R"({"order": 0, "id": "sword", "name": 5, "icon": "Test/sword", "lockAtStart": false,
+                              "playerPrefKey": "WEAPON_sword"})");
+    std::filesystem::remove_all(tmp / "data/Data/Colors");
+    Result<Catalogue> catalogue = Catalogue::Read();
+    ASSERT_FALSE(catalogue.Ok());
+    EXPECT_EQ(catalogue.Error(),
+              "data/Data/Weapons/sword.json: name: expected a string, got 5\n"
+              "data/Data/Faces/smile.json: order: 2 leaves order 1 unused (the records of data/Data/Faces are numbered "
+              "from 0 without gaps)\n"
+              "data/Data/Colors: the folder is missing (" + (tmp / "data/Data/Colors") + ")");
+}
+
+TEST_F(BrokenCatalogueTest, TheDrawingsTheRecordsNameAreListedForTheStartUpCheck) {
+    Result<Catalogue> catalogue = Catalogue::Read();
+    ASSERT_TRUE(catalogue.Ok()) << catalogue.Error();
+    std::vector<std::string> named;
+    for (const Catalogue::NamedDrawing& d : catalogue->Drawings) named.push_back(d.file + " " + d.field + " " + d.name);
+    EXPECT_EQ(named, (std::vector<std::string>{"data/Data/Weapons/sword.json icon Test/sword",
+                                               "data/Data/Faces/angry.json icon Test/angry",
+                                               "data/Data/Faces/angry.json faceSprite Test/angry",
+                                               "data/Data/Maps/dojo.json icon Test/dojo",
+                                               "data/Data/SurvivalMaps/survival.json icon Test/survival"}));
+    EXPECT_EQ(catalogue->Weapons[0].Icon, nullptr) << "a picture that does not load is null here";
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST(WeaponDefinition, BrokenFieldsNameTheFileAndTheField) {
     };
     const std::string file = "data/Weapons/sword.json: ";
     const std::vector<Case> cases = {
-        {"mass out of range", [](json& j) { j["mass"] = 5; }, "mass: expected 0.2 to 3, got 5"},
-        {"no mass", [](json& j) { j.erase("mass"); }, "mass: missing (expected a number)"},
+        {"mass out of range", [](json& j) { j["mass"] = 5; }, "mass: expected a number from 0.2 to 3, got 5"},
+        {"no mass", [](json& j) { j.erase("mass"); }, "mass: missing (expected a number from 0.2 to 3)"},
         {"rest pose outside the limits", [](json& j) { j["limits"] = {5, 20}; },
          "limits: expected [min, max] around the rest pose: min 0 or less, max 0 or more"},
         {"misspelt field", [](json& j) { j["gripp"] = {0, 0}; },
@@ -120,7 +120,7 @@ TEST(WeaponDefinition, BrokenFieldsNameTheFileAndTheField) {
         {"crossed outline", [](json& j) { j["parts"][1]["collider"]["points"] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; },
          "parts[1].collider.points: the outline crosses itself or has no area"},
         {"bad layer", [](json& j) { j["parts"][0]["layers"][0]["radius"] = -1; },
-         "parts[0].layers[0].radius: must be greater than 0"},
+         "parts[0].layers[0].radius: expected a number above 0, got -1"},
         {"invisible part", [](json& j) { j["parts"][0]["layers"] = json::array(); },
          "parts[0].layers: expected at least one layer, or the part is invisible"},
         {"random entry with a body", [](json& j) { j["order"] = 0; },
@@ -150,7 +150,9 @@ TEST(WeaponCatalog, OrdersWithAHoleAreRefused) {
     Result<std::vector<WeaponDefinition>> read = WeaponCatalog::Read("Weapons");
     DataFolder::SetRoot("");
     ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Error(), "data/Weapons/axe.json: order: expected 2 (the weapons are numbered from 0 without gaps), got 3");
+    EXPECT_EQ(read.Error(),
+              "data/Weapons/axe.json: order: 3 leaves order 2 unused (the records of data/Weapons are numbered from 0 "
+              "without gaps)");
 }
 
 } // namespace

@@ -53,29 +53,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RecipeErrors,
     ::testing::Values(
         BrokenCase{"UnknownWave", Effects(R"("hit1": { "layers": [ { "wave": "sqare", "freq": 100 } ] })"),
-                   R"(data/Audio/test.json: effects.hit1.layers[0].wave: unknown wave "sqare")"},
+                   R"(data/Audio/test.json: effects.hit1.layers[0].wave: expected "sine", "square", "triangle", "saw" or "noise", got "sqare")"},
         BrokenCase{"MisspeltField",
                    Effects(R"("a": { "layers": [ { "wave": "sine", "freq": 100, "envelope": { "relase": 0.1 } } ] })"),
                    "data/Audio/test.json: effects.a.layers[0].envelope.relase: unknown field"},
         BrokenCase{"MissingFrequency", Effects(R"("a": { "layers": [ { "wave": "square" } ] })"),
-                   "effects.a.layers[0].freq: missing field"},
+                   "effects.a.layers[0].freq: missing (expected a number from 1 to 20000)"},
         BrokenCase{"OutOfRange",
                    Effects(R"("a": { "layers": [ { "wave": "sine", "freq": 100, "envelope": { "sustain": 1.5 } } ] })"),
-                   "effects.a.layers[0].envelope.sustain: 1.5 is out of range [0, 1]"},
+                   "effects.a.layers[0].envelope.sustain: expected a number from 0 to 1, got 1.5"},
         BrokenCase{"WrongType", Effects(R"("a": { "layers": [ { "wave": "sine", "freq": 100, "volume": "loud" } ] })"),
-                   R"(effects.a.layers[0].volume: expected a number, got "loud")"},
+                   R"(effects.a.layers[0].volume: expected a number from 0 to 4, got "loud")"},
         BrokenCase{
             "UnknownFilter",
             Effects(
                 R"("a": { "layers": [ { "wave": "noise", "filters": [ { "type": "lowpas", "cutoff": 500 } ] } ] })"),
-            R"(effects.a.layers[0].filters[0].type: unknown filter "lowpas")"},
+            R"(effects.a.layers[0].filters[0].type: expected "lowpass", "highpass" or "bandpass", got "lowpas")"},
         BrokenCase{"UnknownVowel", Effects(R"("a": { "layers": [ { "wave": "saw", "freq": 100,
                        "formants": [ { "at": 0, "vowel": "a" }, { "at": 0.1, "vowel": "y" } ] } ] })"),
                    R"(effects.a.layers[0].formants[1].vowel: unknown vowel "y")"},
         BrokenCase{"NoLayers", Effects(R"("a": { "layers": [] })"), "effects.a.layers: needs at least one layer"},
         BrokenCase{"NegativeSeed", Effects(R"("a": { "seed": -3, "layers": [ { "wave": "noise" } ] })"),
-                   "effects.a.seed: expected a whole number 0 or more, got -3"},
-        BrokenCase{"NotJson", R"({ "effects": { "a": )", "data/Audio/test.json: not valid JSON"},
+                   "effects.a.seed: expected an integer 0 or more, got -3"},
+        BrokenCase{"NotJson", R"({ "effects": { "a": )", "data/Audio/test.json: parse error at line 1, column 21"},
         BrokenCase{"UnknownPart", R"({ "efects": {} })", "data/Audio/test.json: efects: unknown field"},
         BrokenCase{"UnknownNote", Music(kDrum, R"({ "instrument": "bass", "notes": [ "C2:8", "C2:4 H4:4" ] })"),
                    R"(music.m.sections.A.tracks[0].notes[1]: token 2 "H4:4": unknown note "H4")"},
@@ -98,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                          R"({ "instrument": "tom", "notes": "x:16" })"),
                    "music.m.instruments.tom.layers[0].ratio: a layer with a fixed freq does not follow the note"}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.label); });
+
+TEST(RecipeParser, EveryBrokenRecipeIsReportedAndTheGoodOnesKept) {
+    ParsedRecipes parsed = RecipeParser::Parse("data/Audio/test.json", Effects(R"(
+        "a": { "gain": 9, "layers": [ { "wave": "sine", "freq": 100, "volume": 5 } ] },
+        "b": { "layers": [ { "wave": "saw" }, { "wave": "noise", "drive": -1 } ] })"));
+    const std::string file = "data/Audio/test.json: ";
+    EXPECT_EQ(parsed.errors, (std::vector<std::string>{
+                                 file + "effects.a.gain: expected a number from 0 to 8, got 9",
+                                 file + "effects.a.layers[0].volume: expected a number from 0 to 4, got 5",
+                                 file + "effects.b.layers[0].freq: missing (expected a number from 1 to 20000)",
+                                 file + "effects.b.layers[1].drive: expected a number from 0 to 50, got -1"}));
+    ASSERT_EQ(parsed.effects.size(), 1u);
+    EXPECT_EQ(parsed.effects[0].name, "ok");
+}
 
 TEST(RecipeParser, ReadsNotesChordsRestsAndRepeatsIntoTimedEvents) {
     std::string json = Music(kDrum, R"({ "instrument": "bass", "volume": 0.5, "notes": [ "C2:2 . E2+G2:3@0.5", "x:2" ],

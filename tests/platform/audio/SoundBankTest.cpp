@@ -143,7 +143,8 @@ TEST_F(BankFolder, ABrokenFileIsReportedByNameWhileTheGoodRecipesStillLoad) {
     SoundBank bank;
     LogCapture log;
     EXPECT_FALSE(bank.LoadFolder(dir_.string()));
-    EXPECT_TRUE(log.Contains(broken + ": effects.buzz.layers[0].wave: unknown wave \"sqare\""));
+    EXPECT_TRUE(log.Contains(broken + R"(: effects.buzz.layers[0].wave: expected "sine", "square", "triangle", "saw" )"
+                                      R"(or "noise", got "sqare")"));
     EXPECT_EQ(bank.Names(), (std::vector<std::string>{"beep", "tick"}));
 }
 

@@ -232,12 +232,11 @@ TEST_F(AnimationTest, RegisteredPropertiesCanBeAnimatedFromData) {
         },
         [](GameObject& o, float v) { o.GetComponent<Gauge>()->level = v; });
     auto* gauge = go->AddComponent<Gauge>();
-    std::string error;
-    auto clips = AnimationClipFile::Parse(R"({"clips": [{"name": "fill", "length": 2, "wrap": "loop",
+    Result<std::vector<AnimationClip>> clips = AnimationClipFile::Parse(R"({"clips": [{"name": "fill", "length": 2, "wrap": "loop",
         "tracks": [{"property": "Gauge.level", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": 1}]}],
         "events": [{"time": 2, "name": "full"}]}]})",
-                                          "gauge.json", error);
-    ASSERT_TRUE(clips) << error;
+                                                                        "gauge.json");
+    ASSERT_TRUE(clips) << clips.Error();
     anim->AddClip((*clips)[0]);
     anim->Play("fill");
     Frames(3, 0.25);
@@ -252,13 +251,15 @@ TEST(AnimationClipFileTest, ErrorsNameTheFileAndTheField) {
         std::string error;
     };
     const Case cases[] = {
-        {"{", "ui.json: "},
-        {R"({"clip": []})", "ui.json: clip: unknown field"},
-        {wrap(R"({"length": 1})"), "ui.json: clips[0].name: missing"},
-        {wrap(R"({"name": "a", "length": "long"})"), "ui.json: clips[0].length: expected a number, got \"long\""},
-        {wrap(R"({"name": "a", "length": -1})"), "ui.json: clips[0].length: must not be negative"},
+        {"{", "ui.json: parse error at line 1, column 2: syntax error while parsing object key - unexpected end of "
+              "input; expected string literal"},
+        {R"({"clip": []})", "ui.json: clip: unknown field (expected \"clips\")\nui.json: clips: missing (expected a value)"},
+        {wrap(R"({"length": 1})"), "ui.json: clips[0].name: missing (expected a string)"},
+        {wrap(R"({"name": "a", "length": "long"})"),
+         "ui.json: clips[0].length: expected a number 0 or more, got \"long\""},
+        {wrap(R"({"name": "a", "length": -1})"), "ui.json: clips[0].length: expected a number 0 or more, got -1"},
         {wrap(R"({"name": "a", "length": 1, "wrap": "bounce"})"),
-         "ui.json: clips[0].wrap: expected one of \"once\", \"loop\", \"pingPong\", got \"bounce\""},
+         "ui.json: clips[0].wrap: expected \"once\", \"loop\" or \"pingPong\", got \"bounce\""},
         {wrap(R"({"name": "a", "length": 1, "tracks": [{"property": "Nope.x", "keys": []}]})"),
          "ui.json: clips[0].tracks[0].property: unknown property \"Nope.x\""},
         {wrap(R"({"name": "a", "length": 1, )" + track + "[]}]}"),
@@ -266,39 +267,40 @@ TEST(AnimationClipFileTest, ErrorsNameTheFileAndTheField) {
         {wrap(R"({"name": "a", "length": 1, )" + track + R"([{"time": 0.5, "value": 1}, {"time": 0.2, "value": 2}]}]})"),
          "ui.json: clips[0].tracks[0].keys[1].time: keys must be in time order"},
         {wrap(R"({"name": "a", "length": 1, )" + track + R"([{"time": 1.5, "value": 1}]}]})"),
-         "ui.json: clips[0].tracks[0].keys[0].time: must be between 0 and the clip length 1"},
+         "ui.json: clips[0].tracks[0].keys[0].time: expected a number from 0 to 1 (the clip length), got 1.5"},
         {wrap(R"({"name": "a", "length": 1, )" + track + R"([{"time": 0, "valu": 1}]}]})"),
-         "ui.json: clips[0].tracks[0].keys[0].valu: unknown field"},
+         "ui.json: clips[0].tracks[0].keys[0].valu: unknown field (expected \"time\", \"value\" or \"interpolation\")\n"
+         "ui.json: clips[0].tracks[0].keys[0].value: missing (expected a number)"},
         {wrap(R"({"name": "a", "length": 1, )" + track + R"([{"time": 0, "value": 1, "interpolation": "smooth"}]}]})"),
-         "ui.json: clips[0].tracks[0].keys[0].interpolation: expected one of \"linear\", \"step\", \"easeInOut\", "
+         "ui.json: clips[0].tracks[0].keys[0].interpolation: expected \"linear\", \"step\", \"easeInOut\" or "
          "\"cubic\", got \"smooth\""},
         {wrap(R"({"name": "a", "length": 1, "tracks": [{"property": "SpriteRenderer.color", "keys": [{"time": 0, "value": 1}]}]})"),
-         "ui.json: clips[0].tracks[0].keys[0].value: unknown field"},
+         "ui.json: clips[0].tracks[0].keys[0].value: unknown field (expected \"time\", \"color\" or \"interpolation\")\n"
+         "ui.json: clips[0].tracks[0].keys[0].color: missing (expected a colour \"#rrggbb\" or \"#rrggbbaa\")"},
         {wrap(R"({"name": "a", "length": 1, "tracks": [{"property": "SpriteRenderer.color", "keys": [{"time": 0, "color": "red"}]}]})"),
          "ui.json: clips[0].tracks[0].keys[0].color: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"red\""},
         {wrap(R"({"name": "a", "length": 1, "events": [{"time": 2, "name": "late"}]})"),
-         "ui.json: clips[0].events[0].time: must be between 0 and the clip length 1"},
+         "ui.json: clips[0].events[0].time: expected a number from 0 to 1 (the clip length), got 2"},
         {wrap(R"({"name": "a", "length": 1}, {"name": "a", "length": 2})"),
          "ui.json: clips[1].name: another clip is already called \"a\""},
+        {wrap(R"({"name": "a", "length": "x", "tracks": [{"property": "Nope"}]}, {"name": "", "length": 1})"),
+         "ui.json: clips[0].length: expected a number 0 or more, got \"x\"\nui.json: clips[1].name: must not be empty"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(AnimationClipFile::Parse(c.json, "ui.json", error)) << c.json;
-        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.json;
+        SCOPED_TRACE(c.json);
+        Result<std::vector<AnimationClip>> clips = AnimationClipFile::Parse(c.json, "ui.json");
+        ASSERT_FALSE(clips.Ok());
+        EXPECT_EQ(clips.Error(), c.error);
     }
-    std::string error;
-    EXPECT_FALSE(AnimationClipFile::Load("/nonexistent/ui.json", error));
-    EXPECT_EQ(error, "/nonexistent/ui.json: cannot read the file");
 }
 
 TEST(AnimationClipFileTest, ReadsEveryField) {
-    std::string error;
-    auto clips = AnimationClipFile::Parse(R"({"clips": [{"name": "pop", "length": 0.4, "wrap": "pingPong",
+    Result<std::vector<AnimationClip>> clips = AnimationClipFile::Parse(R"({"clips": [{"name": "pop", "length": 0.4, "wrap": "pingPong",
         "tracks": [{"path": "Panel/Title", "property": "SpriteRenderer.color",
                     "keys": [{"time": 0, "color": "#ff000080", "interpolation": "step"}]}],
         "events": [{"time": 0.4, "name": "b"}, {"time": 0.1, "name": "a"}]}]})",
-                                          "pop.json", error);
-    ASSERT_TRUE(clips) << error;
+                                                                        "pop.json");
+    ASSERT_TRUE(clips) << clips.Error();
     const AnimationClip& clip = (*clips)[0];
     EXPECT_EQ(clip.wrap, WrapMode::PingPong);
     ASSERT_EQ(clip.tracks.size(), 1u);

@@ -8,6 +8,7 @@
 #include "GraphicsFixture.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/SkeletonAnimation.h"
+#include "platform/core/JsonReader.h"
 #include "platform/graphics/SkeletonData.h"
 
 namespace vf::testing {
@@ -33,9 +34,8 @@ const char* kArmJson = R"({
 })";
 
 std::shared_ptr<const SkeletonData> ArmData() {
-    std::string error;
-    auto data = SkeletonData::Parse(kArmJson, "arm.json", error);
-    EXPECT_TRUE(data) << error;
+    Result<SkeletonData> data = SkeletonData::Parse(kArmJson, "arm.json");
+    EXPECT_TRUE(data) << data.Error();
     return data ? std::make_shared<const SkeletonData>(std::move(*data)) : nullptr;
 }
 
@@ -152,9 +152,10 @@ TEST_F(SkeletonDrawingTest, BonesAreDrawnAsLinesInTheSkeletonColour) {
 }
 
 TEST(StickmanData, LoadsWithEveryAnimationTheGameUses) {
-    std::string error;
-    auto data = SkeletonData::Load(VEXFOLD_SOURCE_DATA_DIR "/Animations/Stickman.json", error);
-    ASSERT_TRUE(data) << error;
+    Result<nlohmann::json> json = JsonReader::ReadFile(VEXFOLD_SOURCE_DATA_DIR "/Animations/Stickman.json");
+    ASSERT_TRUE(json) << json.Error();
+    Result<SkeletonData> data = SkeletonData::FromJson(*json, "Stickman.json");
+    ASSERT_TRUE(data) << data.Error();
     EXPECT_GE(data->skeleton.headBone, 0);
     for (const char* name : {"run", "idle", "jump", "punch", "flip", "victory"}) {
         const SkeletonAnimationClip* clip = data->FindAnimation(name);
@@ -180,7 +181,7 @@ TEST(SkeletonDataTest, ErrorsNameTheFileAndTheField) {
     };
     const std::string root = R"({"name": "root", "length": 1})";
     const Case cases[] = {
-        {R"({"animations": []})", "s.json: skeleton: missing"},
+        {R"({"animations": []})", "s.json: skeleton: missing (expected a value)"},
         {skeleton("") + "}", "s.json: skeleton.bones: a skeleton needs at least one bone"},
         {skeleton(root + R"(, {"name": "arm"})") + "}",
          "s.json: skeleton.bones[1].parent: missing (only the first bone is the root)"},
@@ -188,8 +189,11 @@ TEST(SkeletonDataTest, ErrorsNameTheFileAndTheField) {
          "s.json: skeleton.bones[1].parent: no earlier bone called \"leg\""},
         {skeleton(root + R"(, {"name": "root", "parent": "root"})") + "}",
          "s.json: skeleton.bones[1].name: another bone is already called \"root\""},
-        {skeleton(R"({"name": "root", "length": -1})") + "}", "s.json: skeleton.bones[0].length: must not be negative"},
-        {skeleton(R"({"name": "root", "lenght": 1})") + "}", "s.json: skeleton.bones[0].lenght: unknown field"},
+        {skeleton(R"({"name": "root", "length": -1})") + "}",
+         "s.json: skeleton.bones[0].length: expected a number 0 or more, got -1"},
+        {skeleton(R"({"name": "root", "lenght": 1})") + "}",
+         R"(s.json: skeleton.bones[0].lenght: unknown field (expected "name", "parent", "length", "angle", "offset", )"
+         R"("color" or "thickness"))"},
         {skeleton(root, R"(, "head": {"bone": "skull", "radius": 0.1})") + "}",
          "s.json: skeleton.head.bone: no bone called \"skull\""},
         {skeleton(root + R"(, {"name": "b", "parent": "root"})", R"(, "drawOrder": ["root"])") + "}",
@@ -201,14 +205,21 @@ TEST(SkeletonDataTest, ErrorsNameTheFileAndTheField) {
         {skeleton(root) + R"(, "animations": [{"name": "a", "length": 1, "bones": {"root": [{"time": 0.5, "value": 1}, {"time": 0.1, "value": 1}]}}]})",
          "s.json: animations[0].bones.root[1].time: keys must be in time order"},
         {skeleton(root) + R"(, "animations": [{"name": "a", "length": 1, "root": [{"time": 0, "offset": [1]}]}]})",
-         "s.json: animations[0].root[0].offset: expected [x, y], got [1]"},
+         "s.json: animations[0].root[0].offset: expected [x, y] with two numbers, got [1]"},
+        {skeleton(root) + R"(, "animations": [{"name": "a", "length": 1, "bones": {"tail": [{"time": 0, "value": 1}]}},
+                                              {"name": "b", "length": -1}, {"name": "c", "length": 1,
+                                               "events": [{"time": 3, "name": "late"}]}]})",
+         "s.json: animations[0].bones.tail: no bone called \"tail\"\n"
+         "s.json: animations[1].length: expected a number 0 or more, got -1\n"
+         "s.json: animations[2].events[0].time: expected a number from 0 to 1 (the animation length), got 3"},
         {skeleton(root) + R"(, "animations": [{"name": "a", "length": 1}, {"name": "a", "length": 1}]})",
          "s.json: animations[1].name: another animation is already called \"a\""},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(SkeletonData::Parse(c.json, "s.json", error)) << c.json;
-        EXPECT_EQ(error, c.error) << c.json;
+        SCOPED_TRACE(c.json);
+        Result<SkeletonData> data = SkeletonData::Parse(c.json, "s.json");
+        ASSERT_FALSE(data.Ok());
+        EXPECT_EQ(data.Error(), c.error);
     }
 }
 

@@ -121,12 +121,11 @@ TEST_F(SpriteRendererTest, OutsideTheViewIsNotVisible) {
 }
 
 TEST_F(SpriteRendererTest, DrawingIsScaledToSizeUprightAndTinted) {
-    std::string error;
     // The top half of the picture is filled; drawing units are y down, so the top is y < 0.
-    auto drawing = VectorDrawing::Parse(
+    Result<VectorDrawing> drawing = VectorDrawing::Parse(
         R"({"layers": [{"shape": "polygon", "points": [[-0.5, -0.5], [0.5, -0.5], [0.5, 0], [-0.5, 0]], "fill": "#ffffff"}]})",
-        "test", error);
-    ASSERT_TRUE(drawing) << error;
+        "test");
+    ASSERT_TRUE(drawing) << drawing.Error();
     auto* s = Make<SpriteRenderer>("pic", {0, 0, 0});
     s->SetDrawing(std::make_shared<const VectorDrawing>(*drawing), {4, 2});
     s->color = kGreen;

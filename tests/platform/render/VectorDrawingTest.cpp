@@ -1,8 +1,6 @@
 // Vector drawings: the JSON format, its error messages, and drawing with tint and mirroring.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,10 +27,8 @@ const char* kFace = R"({
 })";
 
 TEST(VectorDrawingTest, ParsesEveryShapeKind) {
-    std::string error;
-    auto drawing = VectorDrawing::Parse(kFace, "face.json", error);
-    ASSERT_TRUE(drawing) << error;
-    EXPECT_TRUE(error.empty());
+    Result<VectorDrawing> drawing = VectorDrawing::Parse(kFace, "face.json");
+    ASSERT_TRUE(drawing) << drawing.Error();
     ASSERT_EQ(drawing->layers.size(), 7u);
     const auto& l = drawing->layers;
     EXPECT_EQ(l[0].shape, VectorShape::Circle);
@@ -51,93 +47,80 @@ TEST(VectorDrawingTest, ParsesEveryShapeKind) {
     EXPECT_FALSE(l[6].fill);
 }
 
-TEST(VectorDrawingTest, ErrorsNameTheSourceAndTheField) {
+TEST(VectorDrawingTest, ErrorsNameTheSourceAndTheFieldOfEveryProblem) {
+    const std::string kShapes = R"("circle", "ellipse", "capsule", "polygon", "polyline", "roundedRect" or "arc")";
     struct Case {
         const char* json;
-        const char* error;
+        std::vector<std::string> errors; // each after "data/Faces/angry.json: "
     };
     const std::vector<Case> cases = {
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 0.1, "fill": "#000000"},
                         {"shape": "circle", "center": [0, 0], "radius": 0.1, "fill": "#000000"},
                         {"shape": "circle", "center": [0, 0], "radius": "big", "fill": "#000000"}]})",
-         "layers[2].radius: expected a number"},
+         {R"(layers[2].radius: expected a number above 0, got "big")"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "fill": "#000000"}]})",
-         "layers[0].radius: missing; expected a number"},
+         {"layers[0].radius: missing (expected a number above 0)"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": -1, "fill": "#000000"}]})",
-         "layers[0].radius: must be greater than 0"},
+         {"layers[0].radius: expected a number above 0, got -1"}},
         {R"({"layers": [{"shape": "circle", "center": [0], "radius": 1, "fill": "#000000"}]})",
-         "layers[0].center: expected [x, y] with two numbers"},
+         {"layers[0].center: expected [x, y] with two numbers, got [0]"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 1, "fill": "red"}]})",
-         "layers[0].fill: expected a colour like \"#rrggbb\" or \"#rrggbbaa\""},
+         {R"(layers[0].fill: expected a colour "#rrggbb" or "#rrggbbaa", got "red")"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radious": 1, "fill": "#000000"}]})",
-         "layers[0].radious: unknown field"},
-        {R"({"layers": [{"shape": "hexagon"}]})",
-         "layers[0].shape: unknown value \"hexagon\"; expected one of \"circle\", \"ellipse\", \"capsule\", "
-         "\"polygon\", \"polyline\", \"roundedRect\", \"arc\""},
-        {R"({"layers": [{"center": [0, 0]}]})", "layers[0].shape: missing; expected a name"},
+         {R"(layers[0].radious: unknown field (expected "shape", "stroke", "strokeWidth", "fill", "center" or "radius"))",
+          "layers[0].radius: missing (expected a number above 0)"}},
+        {R"({"layers": [{"shape": "hexagon"}]})", {"layers[0].shape: expected " + kShapes + R"(, got "hexagon")"}},
+        {R"({"layers": [{"center": [0, 0]}]})", {"layers[0].shape: missing (expected " + kShapes + ")"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 1}]})",
-         "layers[0]: needs a \"fill\" or a \"stroke\" colour"},
+         {R"(layers[0]: needs a "fill" or a "stroke" colour)"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 1, "stroke": "#000000"}]})",
-         "layers[0].strokeWidth: missing; expected a number"},
+         {"layers[0].strokeWidth: missing (expected a number above 0)"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 1, "fill": "#000000", "strokeWidth": 1}]})",
-         "layers[0].strokeWidth: given without a \"stroke\" colour"},
+         {R"(layers[0].strokeWidth: given without a "stroke" colour)"}},
         {R"({"layers": [{"shape": "polygon", "points": [[0, 0], [1, 0]], "fill": "#000000"}]})",
-         "layers[0].points: needs at least 3 points"},
+         {"layers[0].points: expected at least 3 points, got 2"}},
         {R"({"layers": [{"shape": "polygon", "points": [[0, 0], [1, 0], [1, "x"]], "fill": "#000000"}]})",
-         "layers[0].points[2]: expected [x, y] with two numbers"},
+         {R"(layers[0].points[2]: expected [x, y] with two numbers, got [1,"x"])"}},
         {R"({"layers": [{"shape": "polyline", "points": [[0, 0], [1, 0]], "fill": "#000000"}]})",
-         "layers[0].fill: unknown field"},
+         {R"(layers[0].fill: unknown field (expected "shape", "stroke", "strokeWidth", "points", "closed", )"
+          R"("strokeWidthEnd", "cap" or "join"))",
+          "layers[0].stroke: missing (polyline layers need a stroke colour)"}},
         {R"({"layers": [{"shape": "arc", "center": [0, 0], "radius": 1, "startAngle": 0, "endAngle": 90}]})",
-         "layers[0].stroke: missing; arc layers need a stroke colour"},
+         {"layers[0].stroke: missing (arc layers need a stroke colour)"}},
         {R"({"layers": [{"shape": "polyline", "points": [[0, 0], [1, 0]], "stroke": "#000000", "strokeWidth": 1,
                          "cap": "square"}]})",
-         "layers[0].cap: unknown value \"square\"; expected one of \"round\", \"butt\""},
+         {R"(layers[0].cap: expected "round" or "butt", got "square")"}},
         {R"({"layers": [{"shape": "roundedRect", "center": [0, 0], "size": [1, 0], "fill": "#000000"}]})",
-         "layers[0].size: both values must be greater than 0"},
+         {"layers[0].size: expected [x, y] with both numbers above 0, got [1,0]"}},
         {R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 1e60, "fill": "#000000"}]})",
-         "layers[0].radius: expected a finite number"},
-        {R"({"layers": [5]})", "layers[0]: expected an object"},
-        {R"({"layers": {}})", "layers: expected a list of layers"},
-        {R"({})", "layers: missing; expected a list of layers"},
-        {R"({"layers": [], "scale": 2})", "scale: unknown field"},
-        {R"([1, 2])", "(top level): expected an object with \"layers\""},
+         {"layers[0].radius: expected a number within float range, got 1e+60"}},
+        {R"({"layers": [5, {"shape": "circle", "center": [0, 0], "radius": 1, "fill": "#000000"}, {"shape": "dot"}]})",
+         {"layers[0]: expected an object, got 5", "layers[2].shape: expected " + kShapes + R"(, got "dot")"}},
+        {R"({"layers": {}})", {"layers: expected an array, got {}"}},
+        {R"({})", {"layers: missing (expected a value)"}},
+        {R"({"layers": [], "scale": 2})", {R"(scale: unknown field (expected "layers"))"}},
+        {R"([1, 2])", {"expected an object, got [1,2]"}},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(VectorDrawing::Parse(c.json, "data/Faces/angry.json", error)) << c.json;
-        EXPECT_EQ(error, std::string("data/Faces/angry.json: ") + c.error);
+        SCOPED_TRACE(c.json);
+        Result<VectorDrawing> drawing = VectorDrawing::Parse(c.json, "data/Faces/angry.json");
+        ASSERT_FALSE(drawing.Ok());
+        std::string expected;
+        for (const std::string& error : c.errors)
+            expected += (expected.empty() ? "" : "\n") + ("data/Faces/angry.json: " + error);
+        EXPECT_EQ(drawing.Error(), expected);
     }
 }
 
 TEST(VectorDrawingTest, BrokenJsonSaysWhereTheSyntaxFails) {
-    std::string error;
-    EXPECT_FALSE(VectorDrawing::Parse("{\n  \"layers\": [\n    {\"shape\": }\n  ]\n}", "face.json", error));
-    EXPECT_EQ(error.rfind("face.json: invalid JSON: ", 0), 0u) << error;
-    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
-}
-
-TEST(VectorDrawingTest, LoadsFilesAndNamesTheOnesItCannotRead) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vexfold_vector_drawing_test";
-    std::filesystem::create_directories(dir);
-    std::filesystem::path good = dir / "good.json", bad = dir / "bad.json";
-    std::ofstream(good) << kFace;
-    std::ofstream(bad) << R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": true, "fill": "#000"}]})";
-
-    std::string error;
-    auto drawing = VectorDrawing::LoadFile(good.string(), error);
-    ASSERT_TRUE(drawing) << error;
-    EXPECT_EQ(drawing->layers.size(), 7u);
-    EXPECT_FALSE(VectorDrawing::LoadFile(bad.string(), error));
-    EXPECT_EQ(error, bad.string() + ": layers[0].radius: expected a number");
-    EXPECT_FALSE(VectorDrawing::LoadFile((dir / "missing.json").string(), error));
-    EXPECT_EQ(error, (dir / "missing.json").string() + ": cannot be opened");
-    std::filesystem::remove_all(dir);
+    Result<VectorDrawing> drawing = VectorDrawing::Parse("{\n  \"layers\": [\n    {\"shape\": }\n  ]\n}", "face.json");
+    ASSERT_FALSE(drawing.Ok());
+    EXPECT_EQ(drawing.Error().rfind("face.json: parse error at line 3", 0), 0u) << drawing.Error();
 }
 
 TEST(VectorDrawingTest, TintMultipliesEveryLayerColour) {
-    std::string error;
-    auto drawing = VectorDrawing::Parse(kFace, "face.json", error);
-    ASSERT_TRUE(drawing);
+    Result<VectorDrawing> drawing = VectorDrawing::Parse(kFace, "face.json");
+    ASSERT_TRUE(drawing) << drawing.Error();
     Mesh2D plain, tinted;
     const Affine2D xf = Affine2D::TRS({640, 360}, 0, {200, 200});
     drawing->Draw(plain, xf);
@@ -156,11 +139,9 @@ class VectorDrawingRenderTest : public OffscreenTest {};
 
 TEST_F(VectorDrawingRenderTest, FlipMirrorsThePictureAboutItsCentre) {
     // A dot on the drawing's right side lands on the left when flipped, at the mirrored pixel.
-    std::string error;
-    auto drawing = VectorDrawing::Parse(
-        R"({"layers": [{"shape": "circle", "center": [0.3, -0.1], "radius": 0.1, "fill": "#ffffff"}]})", "dot.json",
-        error);
-    ASSERT_TRUE(drawing) << error;
+    Result<VectorDrawing> drawing = VectorDrawing::Parse(
+        R"({"layers": [{"shape": "circle", "center": [0.3, -0.1], "radius": 0.1, "fill": "#ffffff"}]})", "dot.json");
+    ASSERT_TRUE(drawing) << drawing.Error();
     const Affine2D xf = Affine2D::TRS({640, 360}, 0, {200, 200});
     drawing->Draw(mesh_, xf);
     CapturedFrame normal = Render(mesh_);
@@ -174,13 +155,12 @@ TEST_F(VectorDrawingRenderTest, FlipMirrorsThePictureAboutItsCentre) {
 }
 
 TEST_F(VectorDrawingRenderTest, LayersDrawInOrderWithStrokesOverFills) {
-    std::string error;
-    auto drawing = VectorDrawing::Parse(R"({"layers": [
+    Result<VectorDrawing> drawing = VectorDrawing::Parse(R"({"layers": [
         {"shape": "roundedRect", "center": [0, 0], "size": [1, 1], "cornerRadius": 0.1, "fill": "#ff0000",
          "stroke": "#0000ff", "strokeWidth": 0.1},
         {"shape": "circle", "center": [0, 0], "radius": 0.2, "fill": "#00ff00"}]})",
-                                        "stack.json", error);
-    ASSERT_TRUE(drawing) << error;
+                                                         "stack.json");
+    ASSERT_TRUE(drawing) << drawing.Error();
     drawing->Draw(mesh_, Affine2D::TRS({640, 360}, 0, {400, 400}));
     CapturedFrame frame = Render(mesh_);
     EXPECT_EQ(frame.At(640, 360), (Color{0, 1, 0, 1})); // the circle on top

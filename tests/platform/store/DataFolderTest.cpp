@@ -64,6 +64,32 @@ TEST_F(DataFolderTest, OrdersMayBeSparseAndNegative) {
     EXPECT_EQ((*records)[2].name, "a");
 }
 
+TEST_F(DataFolderTest, OrdersCountingFromZeroReportEachGapOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> orders; // records r0, r1, ... in file name order
+        std::string error;
+    };
+    const std::string rule = " (the records of data/Weapons are numbered from 0 without gaps)";
+    const Case cases[] = {
+        {"no gap", {2, 0, 1}, ""},
+        {"gaps of one and of two", {0, 2, 3, 6},
+         "data/Weapons/r1.json: order: 2 leaves order 1 unused" + rule + "\n" +
+             "data/Weapons/r3.json: order: 6 leaves orders 4 to 5 unused" + rule},
+        {"not starting at 0", {1, 2}, "data/Weapons/r0.json: order: 1 leaves order 0 unused" + rule},
+        {"negative", {-1, 0}, "data/Weapons/r0.json: order: expected 0 or more" + rule + ", got -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(tmp_ / "data/Weapons");
+        for (size_t i = 0; i < c.orders.size(); ++i)
+            Write("Weapons/r" + std::to_string(i) + ".json", "{\"order\": " + std::to_string(c.orders[i]) + "}");
+        Result<std::vector<DataRecord>> records = DataFolder::ListRecords("Weapons", RecordOrders::FromZero);
+        EXPECT_EQ(records.Error(), c.error);
+        EXPECT_TRUE(DataFolder::ListRecords("Weapons").Ok()) << "distinct orders are enough by default";
+    }
+}
+
 TEST_F(DataFolderTest, BadRecordFoldersAreErrorsNamingTheFileAndField) {
     struct Case {
         const char* name;
@@ -106,42 +132,47 @@ TEST_F(DataFolderTest, BadRecordFoldersAreErrorsNamingTheFileAndField) {
     }
 }
 
-TEST_F(DataFolderTest, EmptyFolderGivesNoRecordsQuietlyAndMissingOneWithAWarning) {
-    fs::create_directories(tmp_ / "data/Empty");
-    LogCapture log;
-    Result<std::vector<DataRecord>> empty = DataFolder::ListRecords("Empty");
-    ASSERT_TRUE(empty.Ok());
-    EXPECT_TRUE(empty->empty());
-    EXPECT_TRUE(log.Lines().empty());
-
-    Result<std::vector<DataRecord>> missing = DataFolder::ListRecords("Missing");
-    ASSERT_TRUE(missing.Ok());
-    EXPECT_TRUE(missing->empty());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].first, LogLevel::Warning);
-    EXPECT_TRUE(log.Contains("data/Missing"));
-}
-
-TEST_F(DataFolderTest, AFileWhereAFolderShouldBeIsAnError) {
-    Write("Faces", "{}");
-    Result<std::vector<DataRecord>> records = DataFolder::ListRecords("Faces");
+TEST_F(DataFolderTest, EveryBrokenRecordOfAFolderIsReported) {
+    Write("Weapons/a.json", R"({"order": 0})");
+    Write("Weapons/b.json", R"({"price": 3})");
+    Write("Weapons/c.json", "{");
+    Write("Weapons/d.json", R"({"order": 0})");
+    Result<std::vector<DataRecord>> records = DataFolder::ListRecords("Weapons");
     ASSERT_FALSE(records.Ok());
-    EXPECT_EQ(records.Error(), "data/Faces: is not a folder");
+    EXPECT_EQ(records.Error(),
+              "data/Weapons/b.json: order: missing (expected an integer)\n"
+              "data/Weapons/c.json: parse error at line 1, column 2: syntax error while parsing object key - "
+              "unexpected end of input; expected string literal\n"
+              "data/Weapons/d.json: order: 0 is also used by data/Weapons/a.json; every record in data/Weapons needs "
+              "its own order");
 }
 
-TEST_F(DataFolderTest, ReadTextAndReadJson) {
+TEST_F(DataFolderTest, AFolderWithoutRecordsIsAnErrorNamingIt) {
+    fs::create_directories(tmp_ / "data/Empty");
+    Write("Notes/readme.txt", "no records here");
+    Write("Faces", "{}");
+    struct Case {
+        const char* folder;
+        std::string error;
+    };
+    for (const Case& c : {Case{"Empty", "data/Empty: the folder has no records (*.json files)"},
+                          Case{"Notes", "data/Notes: the folder has no records (*.json files)"},
+                          Case{"Missing", "data/Missing: the folder is missing (" + (tmp_ / "data/Missing") + ")"},
+                          Case{"Faces", "data/Faces: is not a folder"}}) {
+        SCOPED_TRACE(c.folder);
+        Result<std::vector<DataRecord>> records = DataFolder::ListRecords(c.folder);
+        ASSERT_FALSE(records.Ok());
+        EXPECT_EQ(records.Error(), c.error);
+    }
+}
+
+TEST_F(DataFolderTest, ReadJsonNamesTheFileInTheDataFolder) {
     Write("Config/game.json", "{\"gravity\": -9.8}");
-    Result<std::string> text = DataFolder::ReadText("Config/game.json");
-    ASSERT_TRUE(text.Ok()) << text.Error();
-    EXPECT_EQ(*text, "{\"gravity\": -9.8}");
     Result<nlohmann::json> json = DataFolder::ReadJson("Config/game.json");
     ASSERT_TRUE(json.Ok()) << json.Error();
     EXPECT_EQ((*json)["gravity"], -9.8);
-
-    Result<std::string> missing = DataFolder::ReadText("Config/absent.json");
-    ASSERT_FALSE(missing.Ok());
-    EXPECT_EQ(missing.Error(), "data/Config/absent.json: cannot be read (No such file or directory)");
-    EXPECT_EQ(DataFolder::ReadJson("Config/absent.json").Error(), missing.Error());
+    EXPECT_EQ(DataFolder::ReadJson("Config/absent.json").Error(),
+              "data/Config/absent.json: cannot be read (No such file or directory)");
 }
 
 TEST_F(DataFolderTest, PathsAndNamesFollowTheRoot) {

@@ -122,10 +122,9 @@ TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
 }
 
 TEST_F(UiRenderTest, DrawingsStretchOrKeepTheirAspect) {
-    std::string error;
-    auto dot = VectorDrawing::Parse(
-        R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 0.5, "fill": "#ffffff"}]})", "dot.json", error);
-    ASSERT_TRUE(dot) << error;
+    Result<VectorDrawing> dot = VectorDrawing::Parse(
+        R"({"layers": [{"shape": "circle", "center": [0, 0], "radius": 0.5, "fill": "#ffffff"}]})", "dot.json");
+    ASSERT_TRUE(dot) << dot.Error();
     auto shared = std::make_shared<const VectorDrawing>(*dot);
     Image* stretched = MakeImage("Stretched", canvasRect(), {100, 100}, {400, 100}, kRed);
     stretched->drawing = shared;

@@ -1,11 +1,13 @@
 // A value or an error message, returned by the data-file and settings APIs instead of throwing.
-// Callers check Ok() and either use Value() or print Error(), which already names the file at fault.
+// Callers check Ok() and either use Value() or print Error(), which already names the file at fault
+// (one line per error when there are several).
 #pragma once
 
 #include <cassert>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace vf {
 
@@ -15,6 +17,12 @@ struct Failure {
 };
 
 inline Failure Fail(std::string message) { return Failure{std::move(message)}; }
+// Several errors reported together, one per line.
+inline Failure Fail(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) text += (text.empty() ? "" : "\n") + message;
+    return Failure{std::move(text)};
+}
 
 template <class T>
 class [[nodiscard]] Result {
