@@ -1,13 +1,13 @@
 #include "app/SceneRegistry.h"
 
+#include "app/FightScene.h"
+#include "app/ServicesPrefab.h"
+#include "app/SplashScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "app/FightScene.h"
 #include "services/GameSceneManager.h"
 #include "services/Init.h"
 #include "ui/PlaceholderScreen.h"
-#include "app/ServicesPrefab.h"
-#include "app/SplashScreen.h"
 
 namespace vf {
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "core/rig/Character.h"
-#include "core/match/GameBegin.h"
+#include "app/FightScene.h"
+#include "app/SceneRegistry.h"
+#include "app/ServicesPrefab.h"
 #include "core/control/PlayerDirection.h"
+#include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
@@ -17,9 +20,6 @@
 #include "platform/ui/EventSystem.h"
 #include "progression/GameManager.h"
 #include "services/GameSceneManager.h"
-#include "app/FightScene.h"
-#include "app/SceneRegistry.h"
-#include "app/ServicesPrefab.h"
 
 namespace vf {
 namespace {

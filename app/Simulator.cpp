@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/MatchOptions.h"
+#include "app/SimulatedMatch.h"
+#include "app/VexfoldGame.h"
 #include "core/match/MatchStats.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/ProcessPool.h"
@@ -14,9 +17,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/DataPaths.h"
 #include "progression/GameData.h"
-#include "app/MatchOptions.h"
-#include "app/SimulatedMatch.h"
-#include "app/VexfoldGame.h"
 
 namespace vf::Simulator {
 namespace {

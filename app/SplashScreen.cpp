@@ -1,10 +1,10 @@
 #include "app/SplashScreen.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/graphics/Art.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/graphics/Art.h"
 #include "services/Splash.h"
 #include "ui/Widgets.h"
 

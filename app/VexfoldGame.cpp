@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/ContentCheck.h"
+#include "app/MatchOptions.h"
+#include "app/SceneRegistry.h"
 #include "arenas/ArenaCatalog.h"
 #include "arenas/ArenaThumbnail.h"
 #include "core/hits/CombatTuning.h"
@@ -14,16 +16,14 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/graphics/Art.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
 #include "progression/GameData.h"
-#include "platform/graphics/Art.h"
 #include "services/GameSceneManager.h"
-#include "app/MatchOptions.h"
 #include "services/Skeletons.h"
-#include "app/SceneRegistry.h"
 #include "weapons/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
 #include "app/Simulator.h"
 #include "app/VexfoldGame.h"
+#include "platform/app/Application.h"
 
 int main(int argc, char** argv) {
     vf::GameDefinition game = vf::VexfoldGame::Definition();

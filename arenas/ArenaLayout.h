@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/store/DataFolder.h"
 #include "platform/core/Result.h"
+#include "platform/store/DataFolder.h"
 
 namespace vf {
 

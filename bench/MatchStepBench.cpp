@@ -7,10 +7,10 @@
 
 #include "AllocationCount.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "app/SimulatedMatch.h"
 #include "app/VexfoldGame.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/hits/Tags.h"
+#include "core/match/MatchStats.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/sticks/LeftJoystick.h"
-#include "core/match/MatchStats.h"
 #include "core/sticks/RightJoystick.h"
-#include "core/hits/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/LineRenderer.h"

@@ -1,7 +1,7 @@
 #include "weapons/Hammer.h"
 
-#include "core/rig/Character.h"
 #include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
 #include "core/rig/Jambe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

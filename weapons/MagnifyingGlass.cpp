@@ -1,7 +1,7 @@
 #include "weapons/MagnifyingGlass.h"
 
-#include "core/rig/Character.h"
 #include "core/control/PlayerDirection.h"
+#include "core/rig/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"

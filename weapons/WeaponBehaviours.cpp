@@ -1,5 +1,6 @@
 #include "weapons/WeaponBehaviours.h"
 
+#include "core/match/PauseWeapon.h"
 #include "core/rig/Character.h"
 #include "core/rig/WeaponMount.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,7 +15,6 @@
 #include "weapons/Hammer.h"
 #include "weapons/MagnifyingGlass.h"
 #include "weapons/PaperFan.h"
-#include "core/match/PauseWeapon.h"
 #include "weapons/SkillArt.h"
 #include "weapons/Sword.h"
 

@@ -1,9 +1,9 @@
 #include "weapons/WeaponInput.h"
 
 #include "core/control/FighterStick.h"
-#include "core/sticks/JoystickBase.h"
-#include "core/match/MatchStats.h"
 #include "core/control/PlayerDirection.h"
+#include "core/match/MatchStats.h"
+#include "core/sticks/JoystickBase.h"
 #include "services/SoundManager.h"
 
 namespace vf {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/control/BouclierAbility.h"
-#include "core/rig/Character.h"
-#include "core/match/GameBegin.h"
 #include "core/control/DestroyInTime.h"
 #include "core/control/FighterStick.h"
+#include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
 #include "core/sticks/JoystickBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/match/MatchStats.h"
 #include "core/control/PlayerDirection.h"
 #include "core/hits/Tags.h"
+#include "core/match/MatchStats.h"
 #include "core/match/barre.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -1,7 +1,7 @@
 #include "core/hits/WeaponTriggerDamage.h"
 
-#include "core/match/MatchStats.h"
 #include "core/hits/Tags.h"
+#include "core/match/MatchStats.h"
 #include "core/match/barre.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"

@@ -2,14 +2,15 @@
 
 #include "arenas/MapController.h"
 #include "arenas/RandomBackgrounds.h"
-#include "core/rig/Character.h"
-#include "core/rig/CharacterWeapon.h"
-#include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/match/MatchStats.h"
+#include "core/match/PauseWeapon.h"
 #include "core/match/ReadyFightingAnimation.h"
 #include "core/match/SpawnPoints.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
+#include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -21,7 +22,6 @@
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
 #include "services/TransformUtil.h"
-#include "core/match/PauseWeapon.h"
 
 namespace vf {
 namespace {

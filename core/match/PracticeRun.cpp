@@ -1,10 +1,10 @@
 #include "core/match/PracticeRun.h"
 
 #include "arenas/MapController.h"
-#include "core/rig/Character.h"
-#include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/match/FightSetup.h"
 #include "core/match/SpawnPoints.h"
+#include "core/rig/Character.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/rig/Character.h"
 #include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/rig/Character.h"
+#include "core/hits/WeaponBodyPart.h"
 #include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "core/hits/WeaponBodyPart.h"
 
 namespace vf {
 namespace {

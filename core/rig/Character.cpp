@@ -2,8 +2,8 @@
 
 #include "core/appearance/CharacterFace.h"
 #include "core/appearance/CharacterGameSkin.h"
-#include "core/rig/CharacterWeapon.h"
 #include "core/hits/CollisionWeapon.h"
+#include "core/rig/CharacterWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -10,8 +10,8 @@
 #include "core/sticks/JoystickSkin.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/ui/PointerHandlers.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace vf {
 

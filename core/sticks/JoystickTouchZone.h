@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/ui/PointerHandlers.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace vf {
 

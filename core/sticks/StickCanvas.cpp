@@ -7,8 +7,8 @@
 #include "core/sticks/RightJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/ui/Image.h"
 #include "platform/render/VectorDrawing.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Widgets.h"
 

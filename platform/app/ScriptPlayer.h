@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Result.h"
 #include "platform/core/Subsystem.h"
 #include "platform/input/Input.h"
-#include "platform/core/Result.h"
 
 namespace vf {
 

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scheduler.h"
 
 namespace vf {

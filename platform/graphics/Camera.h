@@ -6,9 +6,9 @@
 // not used. Screen points are logical pixels of the 1280 x 720 screen, origin bottom-left, y up.
 #pragma once
 
+#include "platform/core/Bounds2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Bounds2D.h"
 #include "platform/render/Affine2D.h"
 
 namespace vf {

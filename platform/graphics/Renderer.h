@@ -11,8 +11,8 @@
 
 #include <cstddef>
 
-#include "platform/core/Component.h"
 #include "platform/core/Bounds2D.h"
+#include "platform/core/Component.h"
 #include "platform/render/Affine2D.h"
 
 namespace vf {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/ui/Graphic.h"
 #include "platform/render/TextAnchor.h"
+#include "platform/ui/Graphic.h"
 
 namespace vf {
 

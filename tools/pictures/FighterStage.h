@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Result.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/core/Result.h"
 
 namespace vf {
 

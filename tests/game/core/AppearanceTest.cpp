@@ -2,8 +2,8 @@
 
 #include "core/appearance/CharacterFace.h"
 #include "core/appearance/CharacterGameSkin.h"
-#include "core/rig/CharacterWeapon.h"
 #include "core/appearance/SkinOrientation.h"
+#include "core/rig/CharacterWeapon.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "progression/Constants.h"
 #include "progression/GameData.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <map>
 
-#include "core/rig/Character.h"
-#include "core/match/GameBegin.h"
-#include "core/control/PlayerDirection.h"
-#include "game/support/GameTestFixture.h"
-#include "platform/core/GameObject.h"
 #include "app/SimulatedMatch.h"
 #include "app/VexfoldGame.h"
+#include "core/control/PlayerDirection.h"
+#include "core/match/GameBegin.h"
+#include "core/rig/Character.h"
+#include "game/support/GameTestFixture.h"
+#include "platform/core/GameObject.h"
 
 namespace vf {
 namespace {

@@ -3,8 +3,8 @@
 // as the velocity a 1 kg target gains in the following step (force x 0.02 s).
 #include <gtest/gtest.h>
 
-#include "core/hits/CollisionWeapon.h"
 #include "core/control/PlayerDirection.h"
+#include "core/hits/CollisionWeapon.h"
 #include "core/hits/WeaponTriggerDamage.h"
 #include "core/match/barre.h"
 #include "game/support/GameTestFixture.h"

@@ -4,12 +4,14 @@
 
 #include <set>
 
-#include "core/rig/Character.h"
-#include "core/rig/CharacterWeapon.h"
+#include "app/SimulatedMatch.h"
+#include "app/VexfoldGame.h"
 #include "core/hits/CollisionWeapon.h"
 #include "core/match/GameBegin.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
+#include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -20,8 +22,6 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
-#include "app/SimulatedMatch.h"
-#include "app/VexfoldGame.h"
 #include "weapons/Boot.h"
 
 namespace vf {

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "core/rig/Character.h"
-#include "core/sticks/DualJoystickTouchContoller.h"
-#include "core/rig/FighterPrefab.h"
 #include "core/control/PlayerDirection.h"
+#include "core/rig/Character.h"
+#include "core/rig/FighterPrefab.h"
 #include "core/rig/RigTuning.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/sticks/StickCanvas.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"

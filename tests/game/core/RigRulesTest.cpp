@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/control/PlayerDirection.h"
 #include "core/rig/Equilibre.h"
 #include "core/rig/Jambe.h"
 #include "core/rig/Pied.h"
-#include "core/control/PlayerDirection.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"

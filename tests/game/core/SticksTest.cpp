@@ -1,9 +1,9 @@
 #include "RigFixture.h"
 
+#include "core/camera/cameraDualJoystick.h"
 #include "core/control/FighterStick.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
-#include "core/camera/cameraDualJoystick.h"
 #include "platform/graphics/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

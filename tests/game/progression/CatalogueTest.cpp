@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
@@ -15,7 +16,6 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/IFaceComparer.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/Log.h"
 #include "progression/MFloat.h"
 #include "progression/MString.h"
 #include "progression/PrefKey.h"
 #include "progression/SaveGameData.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "progression/GameManager.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/AnalyticsService.h"
@@ -13,7 +14,6 @@
 #include "progression/WeaponData.h"
 #include "services/FireBaseController.h"
 #include "services/HandleFireBase.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -3,11 +3,11 @@
 #include <limits>
 #include <ostream>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "progression/SaveGameData.h"
 #include "services/LocalAnalyticController.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

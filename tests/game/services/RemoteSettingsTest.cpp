@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/TempDirectory.h"
 #include "services/RemoteSettingController.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

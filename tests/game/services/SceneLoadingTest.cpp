@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "app/ServicesPrefab.h"
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -13,9 +15,7 @@
 #include "services/LoadingController.h"
 #include "services/LoadingElement.h"
 #include "services/LoadingStickmanAnimation.h"
-#include "app/ServicesPrefab.h"
 #include "services/Splash.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -9,7 +10,6 @@
 #include "progression/SaveGameData.h"
 #include "services/SceneMusic.h"
 #include "services/SoundManager.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "services/TaskUtil.h"
 #include "services/TransformUtil.h"
-#include "game/support/GameTestFixture.h"
 
 namespace vf {
 namespace {

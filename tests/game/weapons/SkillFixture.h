@@ -5,15 +5,15 @@
 #include <string>
 
 #include "WeaponFixture.h"
+#include "core/match/MatchStats.h"
+#include "core/match/PauseWeapon.h"
 #include "core/sticks/JoystickBase.h"
 #include "core/sticks/LeftJoystick.h"
-#include "core/match/MatchStats.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "services/SoundManager.h"
-#include "core/match/PauseWeapon.h"
 #include "weapons/WeaponBehaviours.h"
 
 namespace vf::test {

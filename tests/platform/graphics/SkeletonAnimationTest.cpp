@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GraphicsFixture.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/SkeletonAnimation.h"
-#include "platform/core/JsonReader.h"
 #include "platform/graphics/SkeletonData.h"
 
 namespace vf::testing {

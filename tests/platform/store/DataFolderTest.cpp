@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "TempDirectory.h"
+#include "platform/core/Log.h"
 
 namespace vf {
 namespace {

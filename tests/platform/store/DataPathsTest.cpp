@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Log.h"
 #include "TempDirectory.h"
+#include "platform/core/Log.h"
 
 namespace vf {
 namespace {

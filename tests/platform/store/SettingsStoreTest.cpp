@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "ChildProcess.h"
 #include "FaultyVfs.h"
 #include "TempDirectory.h"
+#include "platform/core/Log.h"
 
 namespace vf {
 namespace {
