@@ -77,7 +77,10 @@ bool LoadContent(Runtime& runtime, bool headless) {
     auto bank = std::make_unique<SoundBank>();
     if (!bank->LoadFolder(DataFolder::PathOf("Audio")))
         keep("the sound recipes in " + DataFolder::DisplayName("Audio") + " have errors (see the log above)");
-    runtime.Add(std::make_unique<AudioSystem>(CreateAudioDevice(headless), std::move(bank)));
+    std::unique_ptr<AudioDevice> device = CreateAudioDevice(headless);
+    // Sounds are made on first use; with a sound card they are made ahead, off the main thread.
+    if (device->IsAudible()) bank->RenderInBackground();
+    runtime.Add(std::make_unique<AudioSystem>(std::move(device), std::move(bank)));
 
     Result<int> arenas = ArenaCatalog::Load();
     keep(arenas.Error());

@@ -7,7 +7,7 @@
 namespace vf {
 
 void AudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    if (clip.samples.empty()) return;
+    if (clip.Silent()) return;
     StartOneShot(clip, Mathf::Clamp01(effectsVolume_ * Mathf::Clamp01(volumeScale)));
 }
 

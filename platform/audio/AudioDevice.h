@@ -39,6 +39,9 @@ public:
     float MusicVolume() const { return musicVolume_; }
     const AudioClip* CurrentMusic() const { return music_; }
 
+    // Whether sound comes out of it (a sound card), so clips are worth synthesising ahead.
+    virtual bool IsAudible() const { return true; }
+
     // Stops everything and drops what the device made from clips; call before the clips go away
     // (a sound bank being replaced), as devices may cache per clip.
     void ForgetClips();

@@ -17,6 +17,7 @@ struct PlayedSound {
 
 class NullAudioDevice final : public AudioDevice {
 public:
+    bool IsAudible() const override { return false; }
     const std::vector<PlayedSound>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
 

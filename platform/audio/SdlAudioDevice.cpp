@@ -39,6 +39,8 @@ struct SdlAudioDevice::Mixer {
     Mix_Chunk* ChunkFor(const AudioClip& clip) {
         auto it = cache.find(&clip);
         if (it != cache.end()) return it->second.chunk;
+        // A clip made on first use is made here, before its rate is read.
+        const std::vector<int16_t>& samples = clip.Samples();
         ConvertedClip converted;
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) <
@@ -46,10 +48,10 @@ struct SdlAudioDevice::Mixer {
             Log::Warning("audio: cannot convert sound \"" + clip.name + "\": " + SDL_GetError());
             return nullptr;
         }
-        size_t sourceBytes = clip.samples.size() * sizeof(int16_t);
+        size_t sourceBytes = samples.size() * sizeof(int16_t);
         cvt.len = static_cast<int>(sourceBytes);
         converted.bytes.resize(sourceBytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(converted.bytes.data(), clip.samples.data(), sourceBytes);
+        std::memcpy(converted.bytes.data(), samples.data(), sourceBytes);
         if (cvt.needed) {
             cvt.buf = converted.bytes.data();
             if (SDL_ConvertAudio(&cvt) < 0) {

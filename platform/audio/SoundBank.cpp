@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +19,32 @@ namespace {
 constexpr size_t kMaxWorkers = 8;
 
 } // namespace
+
+// A clip's recipe, which makes its samples once, whichever thread asks first.
+struct SoundBank::Recipe final : ClipSource {
+    std::unique_ptr<EffectRecipe> effect;
+    std::unique_ptr<MusicRecipe> music;
+    mutable std::once_flag made;
+    mutable std::atomic<bool> done{false};
+
+    const std::string& Name() const { return effect ? effect->name : music->name; }
+    void Fill(const AudioClip& clip) const override {
+        std::call_once(made, [&] {
+            AudioClip rendered = effect ? Synth::RenderEffect(*effect) : Synth::RenderMusic(*music);
+            clip.samples = std::move(rendered.samples);
+            done = true;
+        });
+    }
+};
+
+SoundBank::SoundBank() = default;
+
+SoundBank::~SoundBank() { JoinWorkers(); }
+
+void SoundBank::JoinWorkers() {
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+}
 
 bool SoundBank::LoadFolder(const std::string& folder) {
     std::error_code ec;
@@ -40,8 +66,33 @@ bool SoundBank::LoadFolder(const std::string& folder) {
 
 bool SoundBank::LoadFile(const std::string& path) { return LoadFiles({path}); }
 
+void SoundBank::Adopt(std::unique_ptr<Recipe> recipe) {
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = recipe->Name();
+    clip->source = recipe.get();
+    clips_[clip->name] = std::move(clip);
+    recipes_.push_back(std::move(recipe));
+}
+
+void SoundBank::RenderInBackground() {
+    JoinWorkers();
+    std::vector<const AudioClip*> pending;
+    for (const auto& recipe : recipes_)
+        if (!recipe->done) pending.push_back(clips_.at(recipe->Name()).get());
+    if (pending.empty()) return;
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
+    for (size_t w = 0; w < std::min(count, pending.size()); ++w)
+        workers_.emplace_back([pending, next] {
+            for (size_t i = (*next)++; i < pending.size(); i = (*next)++) pending[i]->Samples();
+        });
+}
+
+size_t SoundBank::RenderedCount() const {
+    return static_cast<size_t>(std::count_if(recipes_.begin(), recipes_.end(), [](const auto& r) { return r->done.load(); }));
+}
+
 bool SoundBank::LoadFiles(const std::vector<std::string>& paths) {
-    auto began = std::chrono::steady_clock::now();
     bool clean = true;
     std::vector<EffectRecipe> effects;
     std::vector<MusicRecipe> music;
@@ -75,30 +126,19 @@ bool SoundBank::LoadFiles(const std::vector<std::string>& paths) {
         }
     }
 
-    // Recipes are independent, so a few workers synthesise them side by side; the music is the
-    // longest job and goes first.
-    std::vector<std::function<AudioClip()>> jobs;
-    for (const MusicRecipe& r : music) jobs.emplace_back([&r] { return Synth::RenderMusic(r); });
-    for (const EffectRecipe& r : effects) jobs.emplace_back([&r] { return Synth::RenderEffect(r); });
-    std::vector<AudioClip> results(jobs.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) results[i] = jobs[i]();
-    };
-    size_t workerCount = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
-    std::vector<std::thread> workers;
-    for (size_t w = 1; w < std::min(workerCount, jobs.size()); ++w) workers.emplace_back(work);
-    work();
-    for (std::thread& t : workers) t.join();
-    for (AudioClip& clip : results) {
-        std::string name = clip.name;
-        clips_[name] = std::make_unique<AudioClip>(std::move(clip));
+    // Nothing is synthesised yet: each clip is made from its recipe when first used. Music is
+    // listed first, as the longest to make.
+    for (MusicRecipe& r : music) {
+        auto recipe = std::make_unique<Recipe>();
+        recipe->music = std::make_unique<MusicRecipe>(std::move(r));
+        Adopt(std::move(recipe));
+    }
+    for (EffectRecipe& r : effects) {
+        auto recipe = std::make_unique<Recipe>();
+        recipe->effect = std::make_unique<EffectRecipe>(std::move(r));
+        Adopt(std::move(recipe));
     }
     sourceOf_ = std::move(claimed);
-
-    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-    Log::Info("audio: synthesised " + std::to_string(jobs.size()) + " sounds in " +
-              std::to_string(static_cast<int>(ms)) + " ms");
     return clean;
 }
 

@@ -1,5 +1,7 @@
-// All the game's sounds, synthesised at start from the recipe files of a folder (data/Audio) and
-// looked up by name. The app loads it once; sound components ask it for clips to play.
+// All the game's sounds, made from the recipe files of a folder (data/Audio) and looked up by name.
+// The app loads it once; sound components ask it for clips to play. Loading reads and checks every
+// recipe; a clip's samples are synthesised on first use (see AudioClip), or ahead of time in the
+// background with RenderInBackground when a sound card will play them.
 //
 // Recipe files are JSON objects with up to two parts, "effects" and "music", each mapping a sound's
 // name (its lookup key) to its recipe. Times are seconds, frequencies Hz, levels 0..1 unless noted.
@@ -53,6 +55,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -61,6 +64,11 @@ namespace vf {
 
 class SoundBank {
 public:
+    SoundBank();
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
     // Loads every .json file of the folder, in name order. Returns false when anything was wrong:
     // each problem is logged as an error and its recipe left out, the good recipes still load.
     bool LoadFolder(const std::string& folder);
@@ -72,9 +80,21 @@ public:
     std::vector<std::string> Names() const;
     size_t Size() const { return clips_.size(); }
 
-private:
-    bool LoadFiles(const std::vector<std::string>& paths);
+    // Synthesises every clip not made yet on a few background threads, the longest first, so
+    // sounds are ready before they are played; playing one meanwhile waits only for that one.
+    void RenderInBackground();
+    // Clips whose samples have been made so far.
+    size_t RenderedCount() const;
 
+private:
+    struct Recipe;
+
+    bool LoadFiles(const std::vector<std::string>& paths);
+    void Adopt(std::unique_ptr<Recipe> recipe);
+    void JoinWorkers();
+
+    std::vector<std::unique_ptr<Recipe>> recipes_;
+    std::vector<std::thread> workers_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::string, std::less<>> sourceOf_;
     mutable std::set<std::string, std::less<>> warnedUnknown_;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
 #include "tests/platform/audio/AudioTestSupport.h"
@@ -58,22 +61,22 @@ TEST_F(ShippedBank, EveryEffectIsAudibleShortUnclippedAndStartsAndEndsAtRest) {
         EXPECT_EQ(clip->sampleRate, 44100);
         EXPECT_GT(clip->Length(), 0.03f);
         EXPECT_LT(clip->Length(), 3.0f);
-        double peak = test::PeakOf(clip->samples);
+        double peak = test::PeakOf(clip->Samples());
         EXPECT_GT(peak, 0.25);
         // Headroom: the limiter keeps every peak clearly below full scale.
         EXPECT_LT(peak, 0.975);
-        EXPECT_GT(test::RmsOf(clip->samples), 0.01);
+        EXPECT_GT(test::RmsOf(clip->Samples()), 0.01);
         // Hard clipping shows as runs of samples stuck at the same extreme value.
         int run = 0, longest = 0;
-        for (size_t i = 1; i < clip->samples.size(); ++i) {
-            bool stuck = clip->samples[i] == clip->samples[i - 1] && std::abs(clip->samples[i]) > 0.9 * peak * 32768;
+        for (size_t i = 1; i < clip->Samples().size(); ++i) {
+            bool stuck = clip->Samples()[i] == clip->Samples()[i - 1] && std::abs(clip->Samples()[i]) > 0.9 * peak * 32768;
             run = stuck ? run + 1 : 0;
             longest = std::max(longest, run);
         }
         EXPECT_LT(longest, 3);
         // No click: the first and last samples sit at (near) silence.
-        EXPECT_LT(std::abs(clip->samples.front()), 200);
-        EXPECT_LT(std::abs(clip->samples.back()), 200);
+        EXPECT_LT(std::abs(clip->Samples().front()), 200);
+        EXPECT_LT(std::abs(clip->Samples().back()), 200);
     }
 }
 
@@ -83,7 +86,7 @@ TEST_F(ShippedBank, TheVariantsOfASoundAreDifferentSounds) {
           std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"}}) {
         for (size_t a = 0; a < group.size(); ++a) {
             for (size_t b = a + 1; b < group.size(); ++b) {
-                EXPECT_NE(bank_->Get(group[a])->samples, bank_->Get(group[b])->samples) << group[a] << " " << group[b];
+                EXPECT_NE(bank_->Get(group[a])->Samples(), bank_->Get(group[b])->Samples()) << group[a] << " " << group[b];
             }
         }
     }
@@ -94,7 +97,7 @@ TEST_F(ShippedBank, MenuMusicIsALoopOfTwentyToFortySecondsWithoutASeam) {
     ASSERT_NE(music, nullptr);
     EXPECT_GE(music->Length(), 20.0f);
     EXPECT_LE(music->Length(), 40.0f);
-    const auto& s = music->samples;
+    const auto& s = music->Samples();
     double peak = test::PeakOf(s);
     EXPECT_GT(peak, 0.3);
     EXPECT_LT(peak, 0.975);
@@ -158,10 +161,41 @@ TEST_F(BankFolder, ANameUsedTwiceIsAnErrorAndTheFirstOneStays) {
     EXPECT_TRUE(log.Contains(second + ": effects.beep: the name is already used in"));
     ASSERT_EQ(bank.Size(), 1u);
     // 880 Hz has twice the zero crossings of 220 Hz.
-    const auto& s = bank.Get("beep")->samples;
+    const auto& s = bank.Get("beep")->Samples();
     int crossings = 0;
     for (size_t i = 1; i < s.size(); ++i) crossings += s[i - 1] < 0 && s[i] >= 0;
     EXPECT_NEAR(static_cast<double>(crossings) / bank.Get("beep")->Length(), 880.0, 40.0);
+}
+
+// Loading only reads the recipes; a clip is made when its samples are first asked for, once, by
+// whichever thread asks first, and a silent device never asks.
+TEST_F(BankFolder, ClipsAreMadeOnFirstUseOrAheadInTheBackgroundAndOnlyOnce) {
+    Write("a.json", R"({ "effects": {
+        "beep": { "layers": [ { "wave": "sine", "freq": 880 } ] },
+        "boop": { "layers": [ { "wave": "square", "freq": 220 } ] },
+        "tick": { "layers": [ { "wave": "triangle", "freq": 2000 } ] } } })");
+    SoundBank bank;
+    ASSERT_TRUE(bank.LoadFolder(dir_.string()));
+    EXPECT_EQ(bank.RenderedCount(), 0u) << "nothing is synthesised at load";
+    const AudioClip* beep = bank.Get("beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_FALSE(beep->Silent());
+    NullAudioDevice silent;
+    silent.PlayOneShot(beep);
+    EXPECT_EQ(silent.Played().size(), 1u);
+    EXPECT_EQ(bank.RenderedCount(), 0u) << "a silent device plays without the samples";
+
+    const std::vector<int16_t>* first = &beep->Samples();
+    EXPECT_FALSE(first->empty());
+    EXPECT_EQ(bank.RenderedCount(), 1u);
+
+    bank.RenderInBackground();
+    // Asking while the workers run waits for that clip only, and gets the one rendering.
+    const std::vector<int16_t> boop = bank.Get("boop")->Samples();
+    for (int i = 0; i < 2000 && bank.RenderedCount() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(bank.RenderedCount(), 3u);
+    EXPECT_EQ(&beep->Samples(), first) << "made once";
+    EXPECT_EQ(bank.Get("boop")->Samples(), boop);
 }
 
 TEST_F(BankFolder, AMissingOrEmptyFolderIsAnErrorNotACrash) {
