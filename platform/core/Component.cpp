@@ -52,6 +52,7 @@ void Component::WatchTransform() {
     if (watchesTransform_) return;
     watchesTransform_ = true;
     ++gameObject_->transformWatchers_;
+    gameObject_->CountWatchersBelow(1);
 }
 
 } // namespace vf

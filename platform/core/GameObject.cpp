@@ -92,7 +92,13 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint32_t hooks) {
 
 bool GameObject::IsGone(const Component* c) { return c->destroyed_; }
 
+void GameObject::CountWatchersBelow(int count) {
+    for (Transform* t = &transform_; t; t = t->parent()) t->gameObject()->watchersBelow_ += count;
+}
+
 void GameObject::NotifyTransformMoved() {
+    // A subtree nobody watches is not walked: a moving camera carries whole backgrounds.
+    if (watchersBelow_ == 0) return;
     if (transformWatchers_ > 0) {
         for (auto& c : components_)
             if (c->watchesTransform_ && !c->destroyed_) c->OnTransformMoved();

@@ -122,7 +122,11 @@ private:
     int scene_ = 0; // meaningful on roots only
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    int transformWatchers_ = 0;
+    int transformWatchers_ = 0; // components here that watch the transform
+    int watchersBelow_ = 0;     // the same, counted over this object and everything below it
+
+    // Adds count to the watchers below this object and each of its ancestors.
+    void CountWatchersBelow(int count);
 };
 
 } // namespace vf

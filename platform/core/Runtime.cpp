@@ -244,6 +244,10 @@ void Runtime::ReleaseComponent(Component* c) {
     if (c->awoken_) c->OnDestroy();
     c->OnRelease();
     c->destroyed_ = true;
+    if (c->watchesTransform_) {
+        --c->gameObject_->transformWatchers_;
+        c->gameObject_->CountWatchersBelow(-1);
+    }
     scheduler_.StopAllOf(c);
     scheduler_.CancelInvokesOf(c);
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})

@@ -27,9 +27,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     int oldScene = gameObject_->sceneHandle();
 
-    if (parent_) std::erase(parent_->children_, this);
+    const int watchers = gameObject_->watchersBelow_;
+    if (parent_) {
+        parent_->gameObject()->CountWatchersBelow(-watchers);
+        std::erase(parent_->children_, this);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->gameObject()->CountWatchersBelow(watchers);
+    }
     else gameObject_->scene_ = oldScene;
 
     if (worldPositionStays) {

@@ -29,27 +29,21 @@ void CapsuleCollider2D::BuildShapes(std::vector<Shape>& out) const {
     float along = vertical ? size_.y : size_.x;
     float across = vertical ? size_.x : size_.y;
     float radius = std::min(along, across) * 0.5f;
-    float half = std::max(0.0f, along * 0.5f - radius); // centre to each circle's centre
+    float half = std::max(0.0f, along * 0.5f - radius); // centre to each end's centre
     Vector2 axis = vertical ? Vector2{0, 1} : Vector2{1, 0};
-    Vector2 side = vertical ? Vector2{1, 0} : Vector2{0, 1};
     Vector2 o = offset();
-
+    // One shape: a capsule is a segment grown by its radius; with no length left, a circle.
+    Shape& s = out.emplace_back();
+    s.radius = radius;
     if (half > 0) {
-        Shape& box = out.emplace_back();
-        box.kind = Shape::Kind::Polygon;
-        box.count = 4;
-        box.points[0] = o - axis * half - side * radius;
-        box.points[1] = o - axis * half + side * radius;
-        box.points[2] = o + axis * half + side * radius;
-        box.points[3] = o + axis * half - side * radius;
-    }
-    for (float end : {-half, half}) {
-        Shape& circle = out.emplace_back();
-        circle.kind = Shape::Kind::Circle;
-        circle.radius = radius;
-        circle.count = 1;
-        circle.points[0] = o + axis * end;
-        if (half == 0) break;
+        s.kind = Shape::Kind::Capsule;
+        s.count = 2;
+        s.points[0] = o - axis * half;
+        s.points[1] = o + axis * half;
+    } else {
+        s.kind = Shape::Kind::Circle;
+        s.count = 1;
+        s.points[0] = o;
     }
 }
 

@@ -1,5 +1,6 @@
-// A capsule collider: a box between two half circles, filling `size` along its direction. When
-// the size is no longer along its direction than across, it is a circle of the smaller side.
+// A capsule collider: a box between two half circles, filling `size` along its direction, made as
+// one rounded shape (a thin core with the radius around it) so a limb is one fixture. When the size
+// is no longer along its direction than across, it is a circle of the smaller side.
 #pragma once
 
 #include "platform/physics/Collider2D.h"

@@ -20,10 +20,10 @@ class Collider2D : public Component {
 public:
     // One convex piece of a collider, in the collider's object space.
     struct Shape {
-        enum class Kind : uint8_t { Circle, Polygon, Edge };
+        enum class Kind : uint8_t { Circle, Polygon, Edge, Capsule };
         Kind kind = Kind::Circle;
-        float radius = 0; // a circle's radius, or the rounding of a polygon or an edge
-        int count = 0;    // points used: circle 1 (its centre), polygon 3-8 (convex), edge 2
+        float radius = 0; // a circle's or a capsule's radius, or the rounding of a polygon or an edge
+        int count = 0;    // points used: circle 1 (its centre), polygon 3-8 (convex), edge and capsule 2 (ends)
         std::array<Vector2, 8> points{};
     };
 

@@ -23,6 +23,9 @@ struct BodyShape {
     }
 };
 
+// Half the width of a capsule's core box: thin, but with an area Box2D can work with.
+constexpr float kCapsuleCoreHalfWidth = b2_linearSlop;
+
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Convex hull of the points with near duplicates welded, as Box2D would weld them; false when
@@ -88,6 +91,29 @@ bool ToBodyShape(const Collider2D::Shape& s, const float* m, BodyShape& out) {
         out.type = b2Shape::e_edge;
         out.edge.SetTwoSided(a, b);
         out.edge.m_radius = std::max(b2_polygonRadius, s.radius * scale);
+        return true;
+    }
+    case Collider2D::Shape::Kind::Capsule: {
+        // A core box a few slops thin along the segment, rounded by the rest of the radius: the
+        // collision shape of a capsule in one polygon.
+        b2Vec2 a = map(s.points[0]), b = map(s.points[1]);
+        float radius = s.radius * scale;
+        b2Vec2 along = b - a;
+        float length = along.Normalize();
+        if (length < b2_linearSlop) {
+            out.type = b2Shape::e_circle;
+            out.circle.m_p = 0.5f * (a + b);
+            out.circle.m_radius = radius;
+            return radius > b2_linearSlop * 0.5f;
+        }
+        // The core reaches past the ends by its half width, so the outline keeps the capsule's size.
+        const float core = std::min(kCapsuleCoreHalfWidth, radius * 0.5f);
+        b2Vec2 side(-along.y * core, along.x * core);
+        b2Vec2 past = core * along;
+        b2Vec2 corners[4] = {a - past - side, b + past - side, b + past + side, a - past + side};
+        out.type = b2Shape::e_polygon;
+        out.polygon.Set(corners, 4);
+        out.polygon.m_radius = std::max(b2_polygonRadius, radius - core);
         return true;
     }
     }

@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -20,6 +21,54 @@ b2BodyType ToB2(RigidbodyType2D type) {
 }
 
 b2Vec2 Rotate(float radians, b2Vec2 v) { return b2Mul(b2Rot(radians), v); }
+
+// Mass data of a polygon with its rounding (a capsule's thin core grown by its radius), which Box2D
+// leaves out: the core, a strip along each side and a circle sector at each corner.
+b2MassData RoundedPolygonMass(const b2PolygonShape& shape, float density) {
+    b2PolygonShape core = shape;
+    core.m_radius = 0;
+    b2MassData total;
+    core.ComputeMass(&total, density);
+    b2Vec2 weighted = total.mass * total.center;
+    const float r = shape.m_radius;
+    const int n = shape.m_count;
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2 v = shape.m_vertices[i];
+        const b2Vec2 w = shape.m_vertices[(i + 1) % n];
+        const b2Vec2 normal = shape.m_normals[i];
+        const float length = b2Distance(v, w);
+        // The strip outside side i.
+        const float strip = density * length * r;
+        const b2Vec2 stripCenter = 0.5f * (v + w) + 0.5f * r * normal;
+        total.mass += strip;
+        weighted += strip * stripCenter;
+        total.I += strip * (length * length + r * r) / 12.0f + strip * b2Dot(stripCenter, stripCenter);
+        // The sector at corner w, between the normals of sides i and i + 1.
+        const b2Vec2 nextNormal = shape.m_normals[(i + 1) % n];
+        const float angle = std::atan2(b2Cross(normal, nextNormal), b2Dot(normal, nextNormal));
+        if (angle <= 0) continue;
+        const float sector = density * 0.5f * angle * r * r;
+        b2Vec2 bisector = normal + nextNormal;
+        bisector.Normalize();
+        const float reach = 4.0f * r * std::sin(0.5f * angle) / (3.0f * angle);
+        const b2Vec2 sectorCenter = w + reach * bisector;
+        total.mass += sector;
+        weighted += sector * sectorCenter;
+        total.I += sector * (0.5f * r * r - reach * reach) + sector * b2Dot(sectorCenter, sectorCenter);
+    }
+    total.center = total.mass > 0 ? (1.0f / total.mass) * weighted : b2Vec2_zero;
+    return total;
+}
+
+// A fixture's mass data about the body origin, roundings included.
+b2MassData FixtureMass(const b2Fixture* f) {
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_polygon && shape->m_radius > b2_polygonRadius * 1.5f)
+        return RoundedPolygonMass(*static_cast<const b2PolygonShape*>(shape), f->GetDensity());
+    b2MassData data;
+    f->GetMassData(&data);
+    return data;
+}
 
 } // namespace
 
@@ -127,8 +176,7 @@ void Rigidbody2D::ApplyMass() {
     b2Vec2 center(0, 0);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
         if (f->GetDensity() == 0) continue;
-        b2MassData fd;
-        f->GetMassData(&fd);
+        const b2MassData fd = FixtureMass(f);
         m += fd.mass;
         center += fd.mass * fd.center;
         inertiaAtOrigin += fd.I;

@@ -76,3 +76,47 @@ TEST(TransformTest, CyclesAreRefused) {
 
 } // namespace
 } // namespace vf
+
+namespace vf {
+namespace {
+
+// Counts the moves of its object's transform (or an ancestor's) made by code.
+struct MoveWatcher : Component {
+    int moves = 0;
+    void Awake() override { WatchTransform(); }
+    void OnTransformMoved() override { ++moves; }
+};
+
+// Moves reach the components that watch them through any depth, follow them when they are moved
+// to another parent, and stop once they are gone; a subtree without watchers is skipped.
+TEST(TransformTest, MovesReachTheirWatchersWhereverTheyHang) {
+    Runtime rt;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* middle = GameObject::Create("middle", a->transform());
+    GameObject* leaf = GameObject::Create("leaf", middle->transform());
+    auto* watcher = leaf->AddComponent<MoveWatcher>();
+
+    a->transform()->SetPosition({1, 0, 0});
+    EXPECT_EQ(watcher->moves, 1);
+    b->transform()->SetPosition({1, 0, 0});
+    EXPECT_EQ(watcher->moves, 1);
+
+    middle->transform()->SetParent(b->transform());
+    const int afterReparent = watcher->moves;
+    a->transform()->SetPosition({2, 0, 0});
+    EXPECT_EQ(watcher->moves, afterReparent) << "no longer below a";
+    b->transform()->SetPosition({2, 0, 0});
+    EXPECT_EQ(watcher->moves, afterReparent + 1) << "now below b";
+
+    GameObject* second = GameObject::Create("second", a->transform());
+    auto* other = second->AddComponent<MoveWatcher>();
+    rt.Destroy(watcher);
+    rt.FlushDestroyed();
+    b->transform()->SetPosition({3, 0, 0});
+    a->transform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(other->moves, 1) << "a's other watcher still hears a";
+}
+
+} // namespace
+} // namespace vf

@@ -123,6 +123,40 @@ TEST_F(PhysicsTest, EdgeAndCapsuleCollidersHoldBodies) {
     EXPECT_NEAR(capsule->bounds().Size().y, 2, 0.05f);
 }
 
+// A capsule is one rounded fixture, and its body turns like a true capsule: the rounding counts in
+// the mass spread, as the areas of a box between two half discs.
+TEST_F(PhysicsTest, ACapsuleIsOneFixtureWithTheInertiaOfACapsule) {
+    struct Case {
+        Vector2 size;
+        CapsuleDirection2D direction;
+    } cases[] = {{{0.4f, 2}, CapsuleDirection2D::Vertical}, {{3, 0.3f}, CapsuleDirection2D::Horizontal},
+                 {{0.3f, 0.87f}, CapsuleDirection2D::Vertical}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        GameObject* limb = GameObject::Create("limb");
+        limb->transform()->SetPosition({0, 10, 0});
+        auto* body = limb->AddComponent<Rigidbody2D>();
+        body->SetMass(2);
+        auto* capsule = limb->AddComponent<CapsuleCollider2D>();
+        capsule->SetDirection(c.direction);
+        capsule->SetSize(c.size);
+        Step();
+        EXPECT_EQ(capsule->link().fixtures.size(), 1u);
+        const bool vertical = c.direction == CapsuleDirection2D::Vertical;
+        const float r = (vertical ? c.size.x : c.size.y) / 2;
+        const float L = (vertical ? c.size.y : c.size.x) - 2 * r;
+        const float pi = 3.14159265f;
+        const float area = 2 * r * L + pi * r * r;
+        const float inertia = 2 * r * L * (L * L + 4 * r * r) / 12 + pi * r * r * (r * r / 2 + L * L / 4) +
+                              4 * r * r * r * L / 3;
+        EXPECT_NEAR(body->inertia(), 2 * inertia / area, 0.01f * 2 * inertia / area);
+        EXPECT_NEAR(capsule->bounds().Size().x, c.size.x, 0.02f);
+        EXPECT_NEAR(capsule->bounds().Size().y, c.size.y, 0.02f);
+        rt.Destroy(limb);
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, PointEffectorPushesBodiesInsideAwayButNotItself) {
     world.SetGravity({0, 0});
     GameObject* bomb = Ball("bomb", {0, 5}, 0.2f);
