@@ -1,10 +1,12 @@
 #include "platform/graphics/Art.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -41,8 +43,13 @@ Loaded LoadFile(const std::string& name) {
     return {std::make_shared<const VectorDrawing>(std::move(*drawing)), ""};
 }
 
-const Loaded& Find(const std::string& name) {
+std::map<std::string, Loaded>& Cache() {
     thread_local std::map<std::string, Loaded> cache;
+    return cache;
+}
+
+const Loaded& Find(const std::string& name) {
+    std::map<std::string, Loaded>& cache = Cache();
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     {
@@ -86,9 +93,34 @@ Result<int> Art::LoadAll() {
     }
     if (ec) return Fail(DataFolder::DisplayName(kFolder) + ": cannot be listed (" + ec.message() + ")");
     std::sort(names.begin(), names.end());
+    // The files are read and checked side by side (start-up waits for them), then kept for this
+    // thread like any picture it loads.
+    std::vector<Loaded> loaded(names.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < names.size(); i = next++) {
+            {
+                // A picture provided under the name wins over its file, as in Find.
+                std::lock_guard lock(providedMutex);
+                auto provided = Provided().find(names[i]);
+                if (provided != Provided().end()) {
+                    loaded[i] = {provided->second, ""};
+                    continue;
+                }
+            }
+            loaded[i] = LoadFile(names[i]);
+        }
+    };
+    const size_t helpers = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1, names.size());
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
     std::vector<std::string> errors;
-    for (const std::string& name : names)
-        if (auto drawing = Load(name); !drawing) errors.push_back(drawing.Error());
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!loaded[i].drawing) errors.push_back(loaded[i].error);
+        Cache().try_emplace(names[i], std::move(loaded[i]));
+    }
     if (!errors.empty()) return Fail(errors);
     return static_cast<int>(names.size());
 }
