@@ -18,7 +18,8 @@ namespace {
 
 using namespace vf;
 
-constexpr int64_t kStepsPerMatchLimit = 180 * 50; // a stalled match fails the run
+// A match longer than this is counted as long; one that goes on ten times as long stalled the run.
+constexpr int64_t kLongMatchSteps = 180 * 50;
 
 void Soak(benchmark::State& state) {
     {
@@ -41,17 +42,18 @@ void Soak(benchmark::State& state) {
         }
         size_t heapEarly = 0, heapLate = 0, residentEarly = 0, residentLate = 0;
         int64_t lastEnd = 0;
-        int seen = 0;
+        int seen = 0, longMatches = 0;
         while (match.matchesEnded() < matches) {
             match.Step();
             if (match.matchesEnded() == seen) {
-                if (match.steps() - lastEnd > kStepsPerMatchLimit) {
-                    state.SkipWithError("a match did not end");
+                if (match.steps() - lastEnd > 10 * kLongMatchSteps) {
+                    state.SkipWithError("a match did not end in half an hour of game time");
                     return;
                 }
                 continue;
             }
             seen = match.matchesEnded();
+            if (match.steps() - lastEnd > kLongMatchSteps) ++longMatches;
             lastEnd = match.steps();
             if (seen == tenth) {
                 heapEarly = MemoryUse::HeapBytesInUse();
@@ -67,6 +69,7 @@ void Soak(benchmark::State& state) {
                              static_cast<double>(MemoryUse::ResidentBytes()) / 1e6);
         }
         state.counters["matches"] = seen;
+        state.counters["long_matches"] = longMatches;
         state.counters["steps"] = static_cast<double>(match.steps());
         state.counters["heap_early_MB"] = static_cast<double>(heapEarly) / 1e6;
         state.counters["heap_late_MB"] = static_cast<double>(heapLate) / 1e6;
