@@ -6,6 +6,7 @@
 #include "platform/graphics/AnimationTargets.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace vf {
@@ -49,6 +50,20 @@ void UiAnimationTargets::RegisterAll() {
             [](GameObject& go, float a) {
                 if (auto* g = go.GetComponent<CanvasGroup>()) g->alpha = a;
             });
+        for (int axis : {0, 1})
+            AnimationTargets::Register(
+                axis == 0 ? "RectTransform.anchoredPosition.x" : "RectTransform.anchoredPosition.y",
+                [axis](GameObject& go) -> std::optional<float> {
+                    if (auto* r = go.GetComponent<RectTransform>()) return axis == 0 ? r->anchoredPosition().x : r->anchoredPosition().y;
+                    return std::nullopt;
+                },
+                [axis](GameObject& go, float v) {
+                    if (auto* r = go.GetComponent<RectTransform>()) {
+                        Vector2 p = r->anchoredPosition();
+                        (axis == 0 ? p.x : p.y) = v;
+                        r->SetAnchoredPosition(p);
+                    }
+                });
         AnimationTargets::Register(
             "Image.fillAmount",
             [](GameObject& go) -> std::optional<float> {
