@@ -2,6 +2,7 @@
 
 #include "core/match/FightSetup.h"
 
+#include "app/DialogsPrefab.h"
 #include "app/LoadingScreen.h"
 #include "arenas/MapController.h"
 #include "core/appearance/SkinColorController.h"
@@ -60,6 +61,7 @@ GameObject* ServicesPrefab::Build() {
     music->AddComponent<SceneMusic>()->source = musicSource;
 
     loading->loadingElement = LoadingScreen::Build(root->transform());
+    DialogsPrefab::Build(root);
     return root;
 }
 
