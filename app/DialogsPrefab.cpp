@@ -3,6 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameSceneManager.h"
+#include "ui/ColorPickerDialog.h"
+#include "ui/FacePickerDialog.h"
+#include "ui/WeaponPickerDialog.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -12,7 +15,11 @@ namespace {
 // Above the screens, the fight's interface and the loading cover's fade-in.
 constexpr int kDialogCanvasOrder = 300;
 
-void AssignTemplates(DialogManager&) {}
+void AssignTemplates(DialogManager& manager) {
+    manager.colorPickerDialog = [](Transform* parent) -> Dialog* { return ColorPickerDialog::Build(parent); };
+    manager.facePickerDialog = [](Transform* parent) -> Dialog* { return FacePickerDialog::Build(parent); };
+    manager.weaponPickerDialog = [](Transform* parent) -> Dialog* { return WeaponPickerDialog::Build(parent); };
+}
 
 void AssignBackActions(DialogManager& manager) {
     manager.SetBackAction(GameSceneManager::SELECT_SCENE,

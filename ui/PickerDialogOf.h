@@ -1,0 +1,44 @@
+// Base of the three fighter pickers: the panel being edited, the grid its buttons go in, the
+// selection marker and the title ribbon. Opening places the card away from that fighter's side
+// (the direction the panel set before showing), then opens as every dialog does.
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CharacterPickerUI.h"
+#include "ui/PickerDialogFrame.h"
+#include "ui/dialogs/AnimationDialogEffector.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace vf {
+
+class Image;
+
+template <class T>
+class PickerDialogOf : public DialogOf<T> {
+public:
+    Ref<CharacterPickerUI> characterPicker;
+    Ref<RectTransform> buttonHolder;
+    Ref<Image> selectImage;
+    Ref<Image> titleImage;
+    Ref<RectTransform> card;
+
+    void Open() override {
+        if (auto* effect = this->template GetComponent<AnimationDialogEffector>())
+            PickerDialogFrame::PlaceCard(card, effect->showType);
+        Dialog::Open();
+    }
+
+protected:
+    // The one picker dialog of the frame's parts, with the links every picker has.
+    static T* Attach(const PickerDialogFrame::Parts& parts) {
+        T* dialog = parts.dialog->AddComponent<T>();
+        dialog->buttonHolder = parts.buttonHolder;
+        dialog->titleImage = parts.titleImage;
+        dialog->card = parts.card;
+        PickerDialogFrame::Animate(parts);
+        return dialog;
+    }
+};
+
+} // namespace vf
