@@ -2,8 +2,8 @@
 // buttons either side. The card at the centre is the chosen arena: every frame it is written to
 // GameManager.MapUIIndex, and the selection screen's Play reads CurrentMapData. Cards fade and
 // shrink with their distance from the centre, and a glow marks the centre while a card rests there.
-// In Survival the carousel shows the Survival entries and its list is not started (the selection
-// screen hides it then).
+// In Survival it takes the Survival entries and leaves its list empty (the selection screen hides
+// it then).
 #pragma once
 
 #include <vector>
