@@ -8,7 +8,7 @@
 #include "platform/graphics/Art.h"
 #include "platform/store/DataFolder.h"
 #include "progression/Catalogue.h"
-#include "weapons/WeaponCatalog.h"
+#include "weapons/build/WeaponCatalog.h"
 
 namespace vf::ContentCheck {
 namespace {

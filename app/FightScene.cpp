@@ -30,7 +30,7 @@
 #include "platform/ui/Text.h"
 #include "services/GameSceneManager.h"
 #include "ui/Widgets.h"
-#include "weapons/WeaponFactory.h"
+#include "weapons/build/WeaponFactory.h"
 
 namespace vf {
 namespace {

@@ -24,7 +24,7 @@
 #include "progression/GameData.h"
 #include "services/GameSceneManager.h"
 #include "services/Skeletons.h"
-#include "weapons/WeaponCatalog.h"
+#include "weapons/build/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {
 namespace {

@@ -24,9 +24,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progression/GameManager.h"
 #include "services/SoundManager.h"
-#include "weapons/WeaponBehaviours.h"
-#include "weapons/WeaponCatalog.h"
-#include "weapons/WeaponFactory.h"
+#include "weapons/build/WeaponBehaviours.h"
+#include "weapons/build/WeaponCatalog.h"
+#include "weapons/build/WeaponFactory.h"
 
 namespace vf {
 

@@ -8,11 +8,11 @@
 #include "platform/graphics/Camera.h"
 #include "tools/pictures/FighterStage.h"
 #include "tools/pictures/PictureTaker.h"
-#include "weapons/ActiveEffectBase.h"
-#include "weapons/Hammer.h"
-#include "weapons/MagnifyingGlass.h"
-#include "weapons/PaperFan.h"
-#include "weapons/Sword.h"
+#include "weapons/skill/ActiveEffectBase.h"
+#include "weapons/thrust/Hammer.h"
+#include "weapons/gadgets/MagnifyingGlass.h"
+#include "weapons/gadgets/PaperFan.h"
+#include "weapons/thrust/Sword.h"
 
 namespace vf::SkillPictures {
 namespace {

@@ -22,7 +22,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
-#include "weapons/Boot.h"
+#include "weapons/lunge/Boot.h"
 
 namespace vf {
 namespace {

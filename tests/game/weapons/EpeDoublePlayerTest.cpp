@@ -3,7 +3,7 @@
 #include "SkillFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "weapons/EpeDoublePlayer.h"
+#include "weapons/thrust/EpeDoublePlayer.h"
 
 namespace vf::test {
 namespace {

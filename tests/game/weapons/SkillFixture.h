@@ -14,7 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "services/SoundManager.h"
-#include "weapons/WeaponBehaviours.h"
+#include "weapons/build/WeaponBehaviours.h"
 
 namespace vf::test {
 

@@ -7,10 +7,10 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "weapons/ColorActiveEffect.h"
-#include "weapons/MagnifyingGlass.h"
-#include "weapons/PaperFan.h"
-#include "weapons/WeaponWaitActive.h"
+#include "weapons/skill/ColorActiveEffect.h"
+#include "weapons/gadgets/MagnifyingGlass.h"
+#include "weapons/gadgets/PaperFan.h"
+#include "weapons/skill/WeaponWaitActive.h"
 
 namespace vf::test {
 namespace {

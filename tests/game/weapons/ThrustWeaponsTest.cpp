@@ -7,8 +7,8 @@
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "weapons/Hammer.h"
-#include "weapons/Sword.h"
+#include "weapons/thrust/Hammer.h"
+#include "weapons/thrust/Sword.h"
 
 namespace vf::test {
 namespace {

@@ -11,13 +11,13 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PointEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "weapons/ActiveEffectBase.h"
-#include "weapons/FanWind.h"
-#include "weapons/Hammer.h"
-#include "weapons/MagnifyingGlass.h"
-#include "weapons/PaperFan.h"
-#include "weapons/Sword.h"
-#include "weapons/WeaponNormal.h"
+#include "weapons/skill/ActiveEffectBase.h"
+#include "weapons/gadgets/FanWind.h"
+#include "weapons/thrust/Hammer.h"
+#include "weapons/gadgets/MagnifyingGlass.h"
+#include "weapons/gadgets/PaperFan.h"
+#include "weapons/thrust/Sword.h"
+#include "weapons/skill/WeaponNormal.h"
 
 namespace vf::test {
 namespace {

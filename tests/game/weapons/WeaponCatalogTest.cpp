@@ -9,7 +9,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/TempDirectory.h"
 #include "progression/GameData.h"
-#include "weapons/WeaponCatalog.h"
+#include "weapons/build/WeaponCatalog.h"
 
 namespace vf {
 namespace {

@@ -4,9 +4,9 @@
 #include "core/rig/CharacterWeapon.h"
 #include "game/core/RigFixture.h"
 #include "platform/physics/HingeJoint2D.h"
-#include "weapons/WeaponCatalog.h"
-#include "weapons/WeaponFactory.h"
-#include "weapons/WeaponGrip.h"
+#include "weapons/build/WeaponCatalog.h"
+#include "weapons/build/WeaponFactory.h"
+#include "weapons/build/WeaponGrip.h"
 
 namespace vf::test {
 

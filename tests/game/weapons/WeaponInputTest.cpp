@@ -4,7 +4,7 @@
 
 #include "SkillFixture.h"
 #include "progression/SaveGameData.h"
-#include "weapons/WeaponInput.h"
+#include "weapons/skill/WeaponInput.h"
 
 namespace vf::test {
 namespace {

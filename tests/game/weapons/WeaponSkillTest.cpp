@@ -6,12 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/ui/Button.h"
-#include "weapons/ColorActiveEffect.h"
-#include "weapons/WeaponActive.h"
-#include "weapons/WeaponNormal.h"
-#include "weapons/WeaponSkill.h"
-#include "weapons/WeaponTriggerController.h"
-#include "weapons/WeaponWaitActive.h"
+#include "weapons/skill/ColorActiveEffect.h"
+#include "weapons/skill/WeaponActive.h"
+#include "weapons/skill/WeaponNormal.h"
+#include "weapons/skill/WeaponSkill.h"
+#include "weapons/skill/WeaponTriggerController.h"
+#include "weapons/skill/WeaponWaitActive.h"
 
 namespace vf::test {
 namespace {

@@ -1,0 +1,16 @@
+// The weapon families and the weapons each gives a skill to. A new family adds its list here and in
+// WeaponBehaviours.cpp.
+#pragma once
+
+#include <vector>
+
+#include "weapons/build/WeaponBehaviours.h"
+
+namespace vf::WeaponFamilies {
+
+// The sword and the hammer: gauge-fuelled thrusts.
+const std::vector<WeaponBehaviour>& ThrustWeapons();
+// The magnifier and the paper fan.
+const std::vector<WeaponBehaviour>& Gadgets();
+
+} // namespace vf::WeaponFamilies
