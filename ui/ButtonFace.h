@@ -14,6 +14,8 @@ class Text;
 class ButtonFace final : public Component {
 public:
     Ref<Image> faceImage;
+    // The head the face is drawn on, in the colour of the fighter being dressed.
+    Ref<Image> head;
     Ref<GameObject> LockBlack;
     // Holds the face picture; the picker's marker goes in it, behind the face.
     Ref<GameObject> Select;

@@ -29,7 +29,7 @@ namespace vf {
 namespace {
 
 constexpr Vector2 kPanelSize{360, 490};
-constexpr float kFigureSize = 330;
+constexpr float kFigureSize = 320;
 constexpr float kButtonSize = 100;
 constexpr float kHighlightSeconds = 0.15f;
 
@@ -93,7 +93,7 @@ CharacterPickerUI* CharacterPickerUI::Build(RectTransform* parent, const std::st
 
     // The right fighter faces left, towards the other.
     FighterPreview preview =
-        FighterPreview::Build(panel, "Fighter", figure, {isLeft ? -24.0f : 24.0f, 58}, kFigureSize, !isLeft);
+        FighterPreview::Build(panel, "Fighter", figure, {isLeft ? -24.0f : 24.0f, 52}, kFigureSize, !isLeft);
     ui->characterOutlineImage = preview.outline;
     ui->headOutlineImage = preview.headOutline;
     ui->characterBodyImage = preview.body;

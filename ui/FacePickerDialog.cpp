@@ -56,6 +56,20 @@ void FacePickerDialog::Start() {
     if (!data || !buttonHolder) return;
     for (size_t i = 0; i < data->Faces.size(); ++i)
         buttons.emplace_back(MakeButton(static_cast<int>(i), data->Faces[i]));
+    PaintHeads();
+}
+
+void FacePickerDialog::PaintHeads() {
+    GameData* data = GameData::Instance();
+    if (!data || !characterPicker) return;
+    const int colour = characterPicker->picker.colorIndex;
+    if (colour < 0 || colour >= static_cast<int>(data->Colors.size())) return;
+    const ColorData& c = data->Colors[static_cast<size_t>(colour)];
+    for (ButtonFace* button : buttons)
+        if (button && button->head) {
+            button->head->color = c.Body;
+            button->head->outlineColor = c.Outline;
+        }
 }
 
 ButtonFace* FacePickerDialog::MakeButton(int index, const FaceData& face) {
@@ -73,7 +87,11 @@ ButtonFace* FacePickerDialog::MakeButton(int index, const FaceData& face) {
         ->raycastTarget = false;
     RectTransform* select = Widgets::MakeFill(cell, "Select");
     mark->Select = select->gameObject();
-    mark->faceImage = AddPicture(select, "Face", {0.5f, 0.5f}, {0, 0}, {kCell - 14, kCell - 14}, nullptr);
+    RectTransform* head = Widgets::MakeRect(select, "Head", {0.5f, 0.5f}, {0, 0}, {kCell - 16, kCell - 16});
+    mark->head = Widgets::AddImage(head, Color::White(), (kCell - 16) * 0.5f);
+    mark->head->outlineWidth = 3;
+    mark->head->raycastTarget = false;
+    mark->faceImage = AddPicture(head, "Face", {0.5f, 0.5f}, {0, 0}, {kCell - 16, kCell - 16}, nullptr);
 
     RectTransform* cover = Widgets::MakeFill(cell, "LockBlack");
     Widgets::AddImage(cover, Palette::Night.WithAlpha(0.55f), 16)->raycastTarget = false;
@@ -103,6 +121,7 @@ void FacePickerDialog::SetFaceData(ButtonFace& button, const FaceData& face) { b
 
 void FacePickerDialog::SetCharacter(CharacterPickerUI* character) {
     characterPicker = character;
+    PaintHeads();
     TaskUtil::Schedule(this, kFirstSelectDelaySeconds, [this] { FirstSelectButton(); });
 }
 

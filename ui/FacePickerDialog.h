@@ -31,6 +31,8 @@ public:
 
 private:
     ButtonFace* MakeButton(int index, const FaceData& face);
+    // The faces are tried on heads of the edited fighter's colour.
+    void PaintHeads();
 };
 
 } // namespace vf

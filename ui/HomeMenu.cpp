@@ -28,6 +28,9 @@ namespace {
 constexpr Vector2 kCardSize{262, 300};
 constexpr float kCardGap = 22;
 constexpr float kCardsY = 72;
+constexpr float kHeroSize = 270;
+// The fighters beside the title stand on the floor's edge.
+constexpr float kFloorHeight = 384;
 
 struct ModeCard {
     const char* name;
@@ -58,26 +61,17 @@ Button* MakeCard(RectTransform* canvas, const ModeCard& mode, float x) {
     card->GetComponent<Image>()->cornerRadius = 30;
     Widgets::AddImage(Widgets::MakeRect(card, "Band", {0.5f, 1}, {0, -14}, {kCardSize.x - 28, 70}), mode.color, 22)
         ->raycastTarget = false;
-    Widgets::AddTitle(Widgets::MakeRect(card, "Title", {0.5f, 1}, {0, -14}, {kCardSize.x, 70}), mode.title, 40);
-    Widgets::AddText(Widgets::MakeRect(card, "Note", {0.5f, 0}, {0, 18}, {kCardSize.x - 20, 34}), mode.note, 22,
-                     Palette::Muted, TextAnchor::MiddleCenter, true);
+    Widgets::AddTitle(Widgets::MakeRect(card, "Title", {0.5f, 1}, {0, -14}, {kCardSize.x - 28, 70}), mode.title, 30);
+    Widgets::AddText(Widgets::MakeRect(card, "Note", {0.5f, 0}, {0, 16}, {kCardSize.x - 16, 34}), mode.note, 21,
+                     Palette::Muted);
     return button;
 }
 
-void AddCardArt(Button* single, Button* versus, Button* survival, Button* tournament) {
-    auto rect = [](Button* b) { return b->GetComponent<RectTransform>(); };
-    AddArt(rect(single), "Art", {0, -8}, {130, 130}, Art::Drawing("Faces/robot"));
-    AddArt(rect(versus), "Art", {0, -8}, {150, 140}, MenuIcons::TwoPlayers());
-    Image* course = AddArt(rect(survival), "Art", {0, -8}, {220, 120}, Art::Drawing("Maps/survival"));
-    course->preserveAspect = false;
-    AddArt(rect(tournament), "Art", {0, -8}, {150, 150}, Art::Drawing("Faces/champion_crown"));
-}
-
-// One of the two fighters squaring up beside the title.
-void AddFighter(RectTransform* canvas, const FighterFigure& figure, Vector2 position, bool facingLeft,
-                const std::string& colour, const std::string& face, const std::string& weapon) {
-    FighterPreview preview =
-        FighterPreview::Build(canvas, facingLeft ? "Fighter2" : "Fighter1", figure, position, 270, facingLeft);
+// A fighter in the catalogue's colour, face and weapon of those names.
+void AddFighter(RectTransform* parent, const std::string& name, const FighterFigure& figure, Vector2 position,
+                float size, bool facingLeft, const std::string& colour, const std::string& face,
+                const std::string& weapon) {
+    FighterPreview preview = FighterPreview::Build(parent, name, figure, position, size, facingLeft);
     auto catalogue = GameData::LoadCatalogue();
     if (!catalogue.Ok()) return;
     for (const ColorData& c : (*catalogue)->Colors)
@@ -87,6 +81,16 @@ void AddFighter(RectTransform* canvas, const FighterFigure& figure, Vector2 posi
     const auto& weapons = (*catalogue)->Weapons;
     for (size_t i = 0; i < weapons.size(); ++i)
         if (weapons[i].assetName == weapon) TransformUtil::ActiveChild(preview.weaponHolder, static_cast<int>(i));
+}
+
+void AddCardArt(Button* single, Button* versus, Button* survival, Button* tournament, const FighterFigure& figure) {
+    auto rect = [](Button* b) { return b->GetComponent<RectTransform>(); };
+    AddArt(rect(single), "Art", {0, -6}, {130, 130}, Art::Drawing("Faces/robot"));
+    AddFighter(rect(versus), "Blue", figure, {-50, -14}, 140, false, "azure", "grin", "knife");
+    AddFighter(rect(versus), "Red", figure, {50, -14}, 140, true, "crimson", "determined", "spear");
+    Image* course = AddArt(rect(survival), "Art", {0, -6}, {220, 120}, Art::Drawing("Maps/survival"));
+    course->preserveAspect = false;
+    AddArt(rect(tournament), "Art", {0, -6}, {140, 140}, MenuIcons::Trophy());
 }
 
 void LoadSelection(GameMode mode) {
@@ -106,14 +110,15 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     auto* home = canvas->gameObject()->AddComponent<HomeMenu>();
     Widgets::AddImage(Widgets::MakeRect(canvas, "Halo", {0.5f, 1}, {0, 30}, {980, 420}), Palette::Dusk.WithAlpha(0.7f), 210)
         ->raycastTarget = false;
-    Widgets::AddImage(Widgets::MakeRect(canvas, "Floor", {0.5f, 0}, {0, 0}, {1280, 250}), Palette::Ink.WithAlpha(0.3f))
+    Widgets::AddImage(Widgets::MakeRect(canvas, "Floor", {0.5f, 0}, {0, 0}, {1280, kFloorHeight}),
+                      Palette::Ink.WithAlpha(0.3f))
         ->raycastTarget = false;
 
     Widgets::AddTitle(Widgets::MakeRect(canvas, "Title", {0.5f, 1}, {0, -52}, {760, 150}), "VEXFOLD", 124, Palette::Gold);
     Widgets::AddText(Widgets::MakeRect(canvas, "Tagline", {0.5f, 1}, {0, -196}, {760, 40}),
                      "Stick figures. Real physics. One weapon each.", 28, Palette::Text);
-    AddFighter(canvas, figure, {-430, 150}, false, "azure", "determined", "sword");
-    AddFighter(canvas, figure, {430, 150}, true, "crimson", "angry", "axe");
+    AddFighter(canvas, "Fighter1", figure, {-430, 150}, kHeroSize, false, "azure", "determined", "sword");
+    AddFighter(canvas, "Fighter2", figure, {430, 150}, kHeroSize, true, "crimson", "angry", "axe");
 
     Button* settings = Widgets::MakeButton(canvas, "settingButton", "", {0, 1}, {24, -20}, {80, 80}, Palette::Dusk);
     AddArt(settings->GetComponent<RectTransform>(), "Icon", {0, 0}, {52, 52}, MenuIcons::Gear());
@@ -132,7 +137,7 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     const float step = kCardSize.x + kCardGap;
     Button* cards[4];
     for (int i = 0; i < 4; ++i) cards[i] = MakeCard(canvas, kCards[i], (static_cast<float>(i) - 1.5f) * step);
-    AddCardArt(cards[0], cards[1], cards[2], cards[3]);
+    AddCardArt(cards[0], cards[1], cards[2], cards[3], figure);
     home->singleButton = cards[0];
     home->versusButton = cards[1];
     home->survialButton = cards[2];

@@ -47,6 +47,7 @@ VectorLayer Line(std::initializer_list<Vector2> points, Color color, float width
     l.points = points;
     l.stroke = color;
     l.strokeWidth = width;
+    l.strokeWidthEnd = width;
     return l;
 }
 
@@ -183,6 +184,21 @@ std::shared_ptr<const VectorDrawing> CheckOn() {
 std::shared_ptr<const VectorDrawing> CheckOff() {
     thread_local auto off = Make({Box({0, 0}, {0.8f, 0.8f}, 0.18f, Color{0.25f, 0.29f, 0.42f, 1})});
     return off;
+}
+
+std::shared_ptr<const VectorDrawing> Trophy() {
+    thread_local auto trophy =
+        Make({Arc({-0.27f, -0.16f}, 0.14f, 90, 270, kInk, 0.13f), Arc({0.27f, -0.16f}, 0.14f, -90, 90, kInk, 0.13f),
+              Arc({-0.27f, -0.16f}, 0.14f, 90, 270, kGold, 0.06f), Arc({0.27f, -0.16f}, 0.14f, -90, 90, kGold, 0.06f),
+              Polygon({{-0.3f, -0.38f}, {0.3f, -0.38f}, {0.26f, -0.1f}, {0.12f, 0.08f}, {-0.12f, 0.08f}, {-0.26f, -0.1f}},
+                      kGold),
+              Box({0, 0.17f}, {0.1f, 0.2f}, 0.02f, kGoldDark),
+              Box({0, 0.34f}, {0.46f, 0.14f}, 0.05f, kGold),
+              Line({{-0.17f, -0.3f}, {-0.12f, -0.08f}}, Color{1, 1, 1, 0.7f}, 0.05f),
+              Polygon({{0, -0.3f}, {0.045f, -0.21f}, {0.14f, -0.2f}, {0.07f, -0.135f}, {0.09f, -0.04f}, {0, -0.09f},
+                       {-0.09f, -0.04f}, {-0.07f, -0.135f}, {-0.14f, -0.2f}, {-0.045f, -0.21f}},
+                      kGoldDark, 0)});
+    return trophy;
 }
 
 std::shared_ptr<const VectorDrawing> TwoPlayers() {

@@ -21,6 +21,7 @@ std::shared_ptr<const VectorDrawing> PaintDrop();
 // A ticked and an empty box.
 std::shared_ptr<const VectorDrawing> CheckOn();
 std::shared_ptr<const VectorDrawing> CheckOff();
+std::shared_ptr<const VectorDrawing> Trophy();
 // Two little fighters side by side, and one.
 std::shared_ptr<const VectorDrawing> TwoPlayers();
 std::shared_ptr<const VectorDrawing> OnePlayer();

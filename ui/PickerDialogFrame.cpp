@@ -42,7 +42,7 @@ Parts Build(Transform* parent, const Layout& layout) {
     card->outlineColor = Palette::Ink;
 
     RectTransform* ribbon =
-        Widgets::MakeRect(parts.card, "Title", {0.5f, 1}, {0, -kPadding * 0.5f}, {layout.cardSize.x - 140, kTitleHeight});
+        Widgets::MakeRect(parts.card, "Title", {0.5f, 1}, {0, -kPadding * 0.5f}, {layout.cardSize.x - 220, kTitleHeight});
     parts.titleImage = Widgets::AddImage(ribbon, Color::White(), kTitleHeight * 0.5f);
     parts.titleImage->outlineWidth = 4;
     parts.titleImage->outlineColor = Palette::Ink;

@@ -21,6 +21,7 @@
 #include "services/SceneMusic.h"
 #include "services/TransformUtil.h"
 #include "ui/CharacterPickerUI.h"
+#include "ui/MapUIScrollView.h"
 #include "ui/MenuIcons.h"
 #include "ui/SkinLockedUI.h"
 #include "ui/TourmentLevelSelect.h"
@@ -117,13 +118,13 @@ void BuildCentre(RectTransform* canvas, SelectMenu* menu) {
     Widgets::AddTitle(Widgets::MakeFill(vs, "Label"), "VS", 46);
     menu->_vsImage = vs->gameObject();
 
-    // The arena picker is placed in this slot.
     RectTransform* slot = Widgets::MakeRect(canvas, "MapSlot", {0.5f, 0.5f}, {0, kSlotOffsetY}, kSlotSize);
     menu->mapSlot = slot->gameObject();
+    menu->mapUIScrollView = MapUIScrollView::Build(slot);
 
     Button* ai = Widgets::MakeButton(canvas, "aiLevelButton", "", {0.5f, 0}, {-122, kRowY - kRowButton.y * 0.5f},
                                      kRowButton, Palette::Blue);
-    Widgets::AddTitle(Widgets::MakeRect(RectOf(ai), "Caption", {0, 0.5f}, {18, 0}, {130, 40}), "CPU LEVEL", 26)
+    Widgets::AddTitle(Widgets::MakeRect(RectOf(ai), "Caption", {0, 0.5f}, {16, 0}, {140, 40}), "CPU LEVEL", 23)
         ->alignment = TextAnchor::MiddleLeft;
     RectTransform* level = Widgets::MakeRect(RectOf(ai), "Level", {1, 0.5f}, {-10, 0}, {54, 54});
     Image* disc = Widgets::AddImage(level, Palette::Ink.WithAlpha(0.55f), 27);
@@ -161,8 +162,9 @@ void BuildSurvivalCard(RectTransform* canvas, SelectMenu* menu) {
     Button* players =
         Widgets::MakeButton(card, "twoPlayerButton", "", {0.5f, 0}, {0, rowBelowCard}, kRowButton, Palette::Dusk);
     menu->playersIcon = AddIcon(RectOf(players), "Icon", {0, 0.5f}, {12, 0}, {56, 56}, MenuIcons::OnePlayer());
-    Widgets::AddTitle(Widgets::MakeRect(RectOf(players), "Caption", {1, 0.5f}, {-14, 0}, {140, 52}), "PLAYERS", 24)
-        ->alignment = TextAnchor::MiddleLeft;
+    menu->playersText =
+        Widgets::AddTitle(Widgets::MakeRect(RectOf(players), "Caption", {1, 0.5f}, {-12, 0}, {142, 52}), "", 24);
+    menu->playersText->alignment = TextAnchor::MiddleLeft;
     players->onClick.Subscribe([menu] { menu->OnPlayer2ButtonClicked(); });
     menu->survivalImage = card->gameObject();
 }
@@ -341,6 +343,7 @@ void SelectMenu::DisplayPlayer2InSurvival() {
     const bool two = session && session->TwoPlayerSurvival;
     SetShown(character2, two);
     if (playersIcon) playersIcon->drawing = two ? MenuIcons::TwoPlayers() : MenuIcons::OnePlayer();
+    if (playersText) playersText->text = two ? "2 PLAYERS" : "1 PLAYER";
 }
 
 void SelectMenu::OnPlayer2ButtonClicked() {
@@ -392,6 +395,7 @@ void SelectMenu::OnPlayButtonclicked() {
         Log::Info("SelectMenu Skin locking cant play game!!");
         return;
     }
+    if (mapUIScrollView) session->MapUIIndex = mapUIScrollView->CurrentMapData();
     Log::Info(std::string("SelectMenu Play: ") + GameModeName(session->GameMode) + ", fighter 1 " +
               Describe(session->character1Picker) + ", fighter 2 " + Describe(session->character2Picker) +
               ", arena entry " + std::to_string(session->MapUIIndex) + ", computer level " +

@@ -23,6 +23,7 @@ namespace vf {
 class Button;
 class CharacterPickerUI;
 class Image;
+class MapUIScrollView;
 class RectTransform;
 class SkinLockedUI;
 class Text;
@@ -55,7 +56,8 @@ public:
     Ref<Button> tournamentHardButton;
     Ref<CharacterPickerUI> character1UIPicker;
     Ref<CharacterPickerUI> character2UIPicker;
-    // Where the arena picker goes.
+    // The arena picker, and the slot it sits in (shown and hidden with it).
+    Ref<MapUIScrollView> mapUIScrollView;
     Ref<GameObject> mapSlot;
     Ref<TourmentLevelSelect> tournamentLevelSelect;
     Ref<Text> easyRewardText;
@@ -69,6 +71,7 @@ public:
     Ref<Text> coinText;
     Ref<Text> modeTitle;
     Ref<Image> playersIcon;
+    Ref<Text> playersText;
 
     // The tournament prizes, until the tournament keeps them.
     static constexpr int kEasyRewardCoin = 100;

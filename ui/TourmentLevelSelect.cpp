@@ -21,17 +21,18 @@ constexpr Vector2 kCardSize{236, 300};
 constexpr float kGap = 24;
 constexpr float kPopSeconds = 0.2f;
 
+// Each difficulty shows the face of the rivals it brings.
 struct Difficulty {
     const char* name;
     const char* title;
     const char* note;
     Color color;
-    int crowns;
+    const char* rival;
 };
 constexpr Difficulty kDifficulties[3] = {
-    {"tournamentEasyButton", "EASY", "Gentle rivals", Color{0.33f, 0.85f, 0.45f, 1}, 1},
-    {"tournamentNormalButton", "NORMAL", "A fair fight", Palette::Orange, 2},
-    {"tournamentHardButton", "HARD", "Only champions", Palette::Red, 3},
+    {"tournamentEasyButton", "EASY", "Gentle rivals", Color{0.33f, 0.85f, 0.45f, 1}, "Faces/smile"},
+    {"tournamentNormalButton", "NORMAL", "A fair fight", Palette::Orange, "Faces/determined"},
+    {"tournamentHardButton", "HARD", "Only champions", Palette::Red, "Faces/angry"},
 };
 
 // A pulse through `peak` and back to full size, so a card never stays scaled.
@@ -51,7 +52,7 @@ void AddPulseClip(Animation* animation, const std::string& name, float peak) {
 
 TourmentLevelSelect* TourmentLevelSelect::Build(RectTransform* parent) {
     BuildScope scope;
-    RectTransform* row = Widgets::MakeRect(parent, "tournamentLevelSelect", {0.5f, 0.5f}, {0, -20},
+    RectTransform* row = Widgets::MakeRect(parent, "tournamentLevelSelect", {0.5f, 0.5f}, {0, -40},
                                            {3 * kCardSize.x + 2 * kGap, kCardSize.y + 40});
     auto* select = row->gameObject()->AddComponent<TourmentLevelSelect>();
     for (int i = 0; i < 3; ++i) {
@@ -76,16 +77,15 @@ TourmentLevelSelect* TourmentLevelSelect::Build(RectTransform* parent) {
         Widgets::AddImage(Widgets::MakeRect(card, "Band", {0.5f, 1}, {0, -14}, {kCardSize.x - 28, 64}), d.color, 20)
             ->raycastTarget = false;
         Widgets::AddTitle(Widgets::MakeRect(card, "Title", {0.5f, 1}, {0, -14}, {kCardSize.x, 64}), d.title, 38);
-        // One crown per step of difficulty.
-        for (int c = 0; c < d.crowns; ++c) {
-            const float cx = (static_cast<float>(c) - static_cast<float>(d.crowns - 1) * 0.5f) * 62;
-            Image* crown = Widgets::AddImage(Widgets::MakeRect(card, "Crown", {0.5f, 0.5f}, {cx, 22}, {76, 76}),
-                                             Color::White());
-            crown->drawing = Art::Drawing("Faces/champion_crown");
-            crown->preserveAspect = true;
-            crown->raycastTarget = false;
-        }
-        Widgets::AddText(Widgets::MakeRect(card, "Note", {0.5f, 0.5f}, {0, -42}, {kCardSize.x - 20, 30}), d.note, 22,
+        RectTransform* head = Widgets::MakeRect(card, "Rival", {0.5f, 0.5f}, {0, 26}, {104, 104});
+        Image* disc = Widgets::AddImage(head, d.color, 52);
+        disc->outlineWidth = 5;
+        disc->outlineColor = Palette::Ink;
+        disc->raycastTarget = false;
+        Image* face = Widgets::AddImage(Widgets::MakeFill(head, "Face"), Color::White());
+        face->drawing = Art::Drawing(d.rival);
+        face->raycastTarget = false;
+        Widgets::AddText(Widgets::MakeRect(card, "Note", {0.5f, 0.5f}, {0, -50}, {kCardSize.x - 20, 30}), d.note, 22,
                          Palette::Muted);
         RectTransform* prize = Widgets::MakeRect(card, "Prize", {0.5f, 0}, {0, 18}, {150, 50});
         Widgets::AddImage(prize, Palette::Ink.WithAlpha(0.6f), 25)->raycastTarget = false;
