@@ -64,6 +64,7 @@ FighterFigure FromRig(const RigTuning& rig) {
         if (at == placed.end()) continue;
         const Affine2D& xf = at->second;
         FighterFigure::Piece piece;
+        piece.part = part.name;
         piece.radius = part.radius;
         piece.weaponArm = IsWeaponArm(part.name);
         piece.head = part.name == "Tete";
@@ -76,6 +77,7 @@ FighterFigure FromRig(const RigTuning& rig) {
         auto at = placed.find(joint.part);
         if (!joint.coupling || !part || at == placed.end()) continue;
         FighterFigure::Piece coupling;
+        coupling.part = joint.part;
         coupling.from = coupling.to = at->second.Apply(joint.anchor);
         coupling.radius = part->radius * 1.05f;
         coupling.weaponArm = IsWeaponArm(joint.part);

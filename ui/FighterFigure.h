@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,6 +18,7 @@ class VectorDrawing;
 
 struct FighterFigure {
     struct Piece {
+        std::string part; // the rig part it shows (a joint piece: the part it sits on)
         Vector2 from, to; // the same point for a circle
         float radius = 0;
         bool weaponArm = false;
