@@ -21,9 +21,12 @@
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "progression/GameData.h"
 #include "services/GameSceneManager.h"
 #include "services/Skeletons.h"
+#include "ui/Widgets.h"
 #include "weapons/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {
@@ -130,6 +133,10 @@ GameDefinition Definition() {
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
         if (!LoadContent(runtime, options.headless)) return false;
+        // The focus rings in the house colours: gold for the shared one, each player's side colour.
+        FocusRingStyle& ring = EventSystem::Of(runtime).navigator().style;
+        ring.colors = {Palette::Gold, Palette::Blue, Palette::Red};
+        ring.edge = Palette::Ink;
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
     };

@@ -17,7 +17,7 @@ struct FocusRingStyle {
     // The shared focus, player 1's, player 2's.
     std::array<Color, 3> colors{Color{1, 1, 1, 1}, Color{0.3f, 0.7f, 1, 1}, Color{1, 0.35f, 0.4f, 1}};
     Color edge{0, 0, 0, 0.85f};
-    float width = 5;     // UI units
+    float width = 6;     // UI units
     float edgeWidth = 2; // on each side of the band
     float gap = 5;       // between the control and the band
     float breathe = 0.3f; // how much the band's opacity dips, 0..1, once a second
