@@ -12,6 +12,7 @@
 #include "platform/ui/PlayerFocusScope.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRoles.h"
 
@@ -58,6 +59,15 @@ int OwnerOf(GameObject* object) {
     return 0;
 }
 
+// The scroll view whose content holds the object, if any.
+ScrollRect* ScrollOf(GameObject* object) {
+    for (Transform* t = object->transform()->parent(); t; t = t->parent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (scroll && scroll->isActiveAndEnabled()) return scroll;
+    }
+    return nullptr;
+}
+
 // Calls fn on every active, enabled component of the object implementing I, as pointer events are
 // delivered: by index and through a guard, since a handler may destroy the object.
 template <class I, class Fn>
@@ -100,7 +110,6 @@ void FocusNavigator::Gather(std::span<const CanvasWalk> walks) {
             break;
         }
     }
-    int order = 0;
     for (size_t w = firstWalk; w < walks.size(); ++w) {
         const auto& nodes = walks[w].nodes();
         for (size_t i = w == firstWalk ? firstNode : 0; i < nodes.size(); ++i) {
@@ -119,8 +128,14 @@ void FocusNavigator::Gather(std::span<const CanvasWalk> walks) {
                 auto* control = static_cast<Selectable*>(c);
                 if (!control->IsInteractable() || !node.blocksRaycasts) continue;
                 const Rect rect = ScreenBounds(node);
-                if (rect.IsEmpty() || (node.clipped && !node.clip.Contains(rect.Center()))) continue;
-                candidates_.push_back({node.object, control, rect, 0, order++});
+                if (rect.IsEmpty()) continue;
+                ScrollRect* scroll = nullptr;
+                if (node.clipped && !node.clip.Contains(rect.Center())) {
+                    // Out of view: reachable only where scrolling can bring it in.
+                    scroll = ScrollOf(node.object);
+                    if (!scroll) continue;
+                }
+                candidates_.push_back({node.object, control, rect, 0, scroll});
                 break;
             }
         }
@@ -203,7 +218,10 @@ void FocusNavigator::SetFocus(int slot, GameObject* object) {
         Deliver<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     }
     layer.focus[i] = object;
-    if (const Candidate* c = object ? Find(object) : nullptr) layer.lastCentre[i] = c->rect.Center();
+    if (const Candidate* c = object ? Find(object) : nullptr) {
+        layer.lastCentre[i] = c->rect.Center();
+        if (c->scroll) c->scroll->ScrollToShow(c->rect);
+    }
 }
 
 void FocusNavigator::Repair(int slot) {

@@ -3,7 +3,8 @@
 // owns it and runs it every frame after the pointers, on the frame's canvas walks.
 //
 // Which controls it reaches: the Selectables a finger could press now (active, interactable, not
-// clipped away, with raycasts not blocked above them) in the top layer of the interface. The top
+// clipped away, with raycasts not blocked above them) in the top layer of the interface, and those
+// scrolled out of a ScrollRect's view, which scrolls to show one when the focus goes to it. The top
 // layer is everything drawn after the last full-screen raycast target: a dialog's backdrop, the
 // splash, the loading cover; with none, the whole screen. So an open dialog takes the focus with
 // nothing special in it, and the layer under it keeps its own focus, given back when the dialog
@@ -42,6 +43,7 @@ namespace vf {
 
 class CanvasWalk;
 class GameObject;
+class ScrollRect;
 class Selectable;
 
 class FocusNavigator {
@@ -74,7 +76,7 @@ private:
         Selectable* control;
         Rect rect;  // on screen
         int owner;  // the player whose scope holds it, 0 for shared
-        int order;  // drawing order
+        ScrollRect* scroll; // the list it is scrolled out of, when it is out of view
     };
     struct Layer {
         Ref<GameObject> blocker; // empty for the screen itself

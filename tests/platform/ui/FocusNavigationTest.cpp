@@ -11,6 +11,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/NoKeyNavigation.h"
 #include "platform/ui/PlayerFocusScope.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace vf::test {
 namespace {
@@ -42,6 +43,10 @@ protected:
     void Confirm(int player) {
         ConfirmDown(player);
         ConfirmUp(player);
+    }
+    static Rect RectFor(const std::string& name) {
+        auto corners = GameObject::Find(name)->GetComponent<RectTransform>()->GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
     Button* Make(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size = {200, 80}) {
         return MakeButton(name, parent, position, size, &clicks[name]);
@@ -226,6 +231,32 @@ TEST_F(FocusTest, AControlThatHidesHandsTheFocusToTheNearestOne) {
     b->SetInteractable(false);
     Frame();
     EXPECT_TRUE(Focused() == "A" || Focused() == "C") << Focused();
+}
+
+TEST_F(FocusTest, AControlScrolledOutOfAListIsReachedAndScrolledIntoView) {
+    Image* view = MakeImage("View", canvasRect(), {100, 300}, {640, 100}, Color{0.2f, 0.2f, 0.2f, 1});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    RectTransform* content = MakeRect("Content", view->GetComponent<RectTransform>(), {0, 0}, {6 * 210 + 10, 100});
+    scroll->SetContent(content);
+    for (int i = 0; i < 6; ++i) Make("B" + std::to_string(i), content, {10.0f + 210.0f * static_cast<float>(i), 10});
+    Frame();
+    Press(1, kRight); // shows the ring on B0
+    auto shown = [&](const std::string& name) {
+        Rect r = RectFor(name);
+        return r.x >= 100 - 0.5f && r.Right() <= 740 + 0.5f;
+    };
+    for (int i = 1; i < 6; ++i) {
+        std::string name = "B" + std::to_string(i);
+        SCOPED_TRACE(name);
+        Press(1, kRight);
+        EXPECT_EQ(Focused(), name);
+        EXPECT_TRUE(shown(name)) << "scrolled into the view";
+    }
+    EXPECT_LT(content->anchoredPosition().x, -500);
+    for (int i = 0; i < 5; ++i) Press(1, kLeft);
+    EXPECT_EQ(Focused(), "B0");
+    EXPECT_TRUE(shown("B0"));
 }
 
 // Two panels, one per player, each with four controls, and shared controls around them.
