@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTouchFingerBase = 1; // SDL finger ids are mapped to small numbers from here
 constexpr float kPadDeadZone = 0.25f;
+constexpr int kNewPadFrames = 10; // frames a scripted virtual pad is open before its presses go in
 
 struct Named {
     const char* name;
@@ -221,6 +222,7 @@ void EventPump::Pump() {
         default: break;
         }
     }
+    PressWaitingButtons();
 }
 
 bool EventPump::ScriptKey(const std::string& name, bool down) {
@@ -254,7 +256,11 @@ bool EventPump::ScriptPadButton(int pad, const std::string& button, bool down) {
                 return true;
             }
         }
-        SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(scripted.joystick), code, down ? 1 : 0);
+        auto* joystick = static_cast<SDL_Joystick*>(scripted.joystick);
+        if (scripted.waiting.empty() && PadOrderOf(SDL_JoystickInstanceID(joystick)) >= 0)
+            SDL_JoystickSetVirtualButton(joystick, code, down ? 1 : 0);
+        else
+            scripted.waiting.emplace_back(code, down);
         return true;
     }
     scripted_ = true;
@@ -263,6 +269,22 @@ bool EventPump::ScriptPadButton(int pad, const std::string& button, bool down) {
     HandlePadButton(pad - 1, code, down);
     UpdateSticks();
     return true;
+}
+
+void EventPump::PressWaitingButtons() {
+    // SDL lets a freshly opened pad's first changes go unreported (seen under Xvfb: a press made
+    // at once is lost, one made ten frames on arrives), so a new pad waits that long; then one
+    // change a frame, since SDL reports a virtual pad's state when it next polls it and a press
+    // and its release set together would never be seen.
+    for (ScriptedPad& scripted : scriptPads_) {
+        auto* joystick = static_cast<SDL_Joystick*>(scripted.joystick);
+        if (!joystick || PadOrderOf(SDL_JoystickInstanceID(joystick)) < 0) continue;
+        ++scripted.framesOpen;
+        if (scripted.waiting.empty() || scripted.framesOpen < kNewPadFrames) continue;
+        auto [button, down] = scripted.waiting.front();
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+        scripted.waiting.erase(scripted.waiting.begin());
+    }
 }
 
 int EventPump::PadCount() const {

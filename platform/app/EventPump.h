@@ -9,11 +9,13 @@
 // Input scripts press keys and gamepad buttons through here too, so a scripted press goes through
 // the same table as a person's. Headless, they apply at once. With a window a scripted pad is an
 // SDL virtual gamepad: its presses come back as SDL events in the next frame, exactly like a real
-// pad's, so a windowed run (under Xvfb, say) exercises the whole gamepad path.
+// pad's (ten frames late for a pad just plugged in), so a windowed run (under Xvfb, say) exercises
+// the whole gamepad path.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -47,6 +49,9 @@ private:
         std::array<bool, 32> buttons{}; // by SDL_GameControllerButton, headless
         void* joystick = nullptr;       // SDL_Joystick* of the virtual pad, with a window
         bool used = false;
+        // Presses made before the game has opened the new virtual pad, which would be lost.
+        std::vector<std::pair<int, bool>> waiting;
+        int framesOpen = 0;
     };
 
     bool HasWindow() const;
@@ -54,6 +59,7 @@ private:
     void HandleKey(int scancode, bool down);
     void HandlePadButton(int padOrder, int button, bool down);
     int PadOrderOf(int joystickInstance) const;
+    void PressWaitingButtons();
     void UpdateSticks();
     Vector2 PadLeft(int padOrder) const;
     Vector2 PadRight(int padOrder) const;
