@@ -143,6 +143,8 @@ void GameRun::AddScriptPlayer(std::vector<ScriptEvent> script) {
     };
     hooks.quit = [this] { quit_ = true; };
     hooks.describe = DescribeBody;
+    hooks.key = [this](const std::string& key, bool down) { pump_->ScriptKey(key, down); };
+    hooks.pad = [this](int pad, const std::string& button, bool down) { pump_->ScriptPadButton(pad, button, down); };
     player_ = &runtime_->Add(std::make_unique<ScriptPlayer>(std::move(script), hooks));
 }
 

@@ -1,10 +1,13 @@
 #include "RigFixture.h"
 
+#include <functional>
+
 #include "core/camera/cameraDualJoystick.h"
 #include "core/control/FighterStick.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/SaveGameData.h"
@@ -99,6 +102,37 @@ TEST_F(SticksTest, KeyboardSticksFeedTheSameInput) {
     Hold(StickSide::Left, {});
     Step();
     EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+}
+
+TEST_F(SticksTest, TheSticksShowForTouchAndTheMouseAndHideForKeysAndPads) {
+    Step();
+    auto* group = sticks->transform()->parent()->gameObject()->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 1) << "shown until a key is used";
+    Vector2 left = Centre(sticks->leftJoystick);
+    struct Case {
+        const char* why;
+        std::function<void()> use;
+        float alpha;
+    } cases[] = {
+        {"a key hides them", [&] { InputFeed::SetKey(Key::Confirm, true, 1); }, 0},
+        {"a finger brings them back in the frame it lands", [&] { InputFeed::TouchDown(1, left); }, 1},
+        {"a gamepad hides them", [&] { InputFeed::NoteUse(InputKind::Gamepad); }, 0},
+        {"the mouse moving brings them back", [&] { InputFeed::NoteUse(InputKind::Pointer); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.use();
+        Step();
+        EXPECT_EQ(group->alpha, c.alpha);
+    }
+    EXPECT_TRUE(sticks->leftJoystick->IsTouching) << "the finger that showed them steers as always";
+    InputFeed::TouchUp(1, left);
+    InputFeed::NoteUse(InputKind::Keyboard);
+    Hold(StickSide::Left, {0, 1});
+    Step(2);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_NEAR(sticks->leftJoystick->inputVector.y, 0.25f, 1e-5) << "hidden, the stick still takes the keys";
 }
 
 TEST_F(SticksTest, StickSideSettingSwapsObjectsInOnePlayerFightsAndColoursInTwoPlayerOnes) {
