@@ -87,6 +87,9 @@ void ColorPickerDialog::SelectButton(int index) {
         rect->SetOffsetMax({8, 8});
         selectImage->gameObject()->SetActive(true);
     }
+    // Keys and pads start on the chosen colour when the picker opens again.
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]) buttons[i]->focusFirst = static_cast<int>(i) == index;
     if (characterPicker) characterPicker->SetColor(index);
 }
 

@@ -143,6 +143,9 @@ void FacePickerDialog::SelectButton(int index) {
         selectImage->GetComponent<RectTransform>()->Stretch();
         selectImage->gameObject()->SetActive(true);
     }
+    // Keys and pads start on the chosen face when the picker opens again.
+    for (ButtonFace* other : buttons)
+        if (other) other->GetComponent<Button>()->focusFirst = other == button;
     if (characterPicker) characterPicker->SetFace(index);
     lastSelectIndex = index;
 }

@@ -138,6 +138,7 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     Button* cards[4];
     for (int i = 0; i < 4; ++i) cards[i] = MakeCard(canvas, kCards[i], (static_cast<float>(i) - 1.5f) * step);
     AddCardArt(cards[0], cards[1], cards[2], cards[3], figure);
+    cards[0]->focusFirst = true;
     home->singleButton = cards[0];
     home->versusButton = cards[1];
     home->survialButton = cards[2];

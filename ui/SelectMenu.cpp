@@ -143,6 +143,7 @@ void BuildCentre(RectTransform* canvas, SelectMenu* menu) {
     menu->mirrorButton = mirror;
 
     Button* play = Widgets::MakeButton(canvas, "playButton", "PLAY", {0.5f, 0}, {0, 44}, {320, 100}, Palette::Orange);
+    play->focusFirst = true;
     menu->playButton = play;
 }
 

@@ -79,6 +79,9 @@ void WeaponPickerDialog::SetCharacter(CharacterPickerUI* character) {
 }
 
 void WeaponPickerDialog::SelectButton(int index) {
+    // Keys and pads start on the chosen weapon when the picker opens again.
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]) buttons[i]->focusFirst = static_cast<int>(i) == index;
     if (characterPicker) characterPicker->SetWeapon(index);
     StartCoroutine(MoveMarkerAfterFrame(index));
 }
