@@ -136,6 +136,8 @@ TEST_F(SelectMenuTest, PlayRefusesFighterOnesClosedFaceAndFighterTwosOnlyInVersu
         {GameMode::Versus, open, closed, false, "player 2's face is closed"},
         {GameMode::Versus, open, open, true, "both open"},
         {GameMode::Tournament, closed, open, false, "the player's face is closed"},
+        {GameMode::Tournament, open, closed, true, "only Versus looks at fighter 2"},
+        {GameMode::Survival, open, closed, true, "only Versus looks at fighter 2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(GameModeName(row.mode)) + ": " + row.why);
