@@ -39,7 +39,7 @@ ColorPickerDialog* ColorPickerDialog::Build(Transform* parent) {
     return dialog;
 }
 
-void ColorPickerDialog::Start() {
+void ColorPickerDialog::MakeButtons() {
     Log::Info("Create button at : " + name());
     buttons.clear();
     GameData* data = GameData::Instance();

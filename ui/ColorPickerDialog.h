@@ -18,7 +18,7 @@ public:
     static ColorPickerDialog* Build(Transform* parent);
 
     // The first time it is shown: one swatch per colour, in catalogue order.
-    void Start() override;
+    void MakeButtons();
     // Edits this panel's colour; its current colour is selected 0.1 s later (once the buttons exist).
     void SetCharacter(CharacterPickerUI* character);
     void SelectButton(int index);

@@ -49,7 +49,7 @@ FacePickerDialog* FacePickerDialog::Build(Transform* parent) {
     return dialog;
 }
 
-void FacePickerDialog::Start() {
+void FacePickerDialog::MakeButtons() {
     Log::Info("Create button at : " + name());
     buttons.clear();
     GameData* data = GameData::Instance();

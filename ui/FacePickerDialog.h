@@ -21,7 +21,7 @@ public:
     static FacePickerDialog* Build(Transform* parent);
 
     // The first time it is shown: one button per face, in catalogue order.
-    void Start() override;
+    void MakeButtons();
     void SetFaceData(ButtonFace& button, const FaceData& face);
     // Edits this panel's face; its current face is selected 0.1 s later (once the buttons exist).
     void SetCharacter(CharacterPickerUI* character);

@@ -1,6 +1,7 @@
 // Base of the three fighter pickers: the panel being edited, the grid its buttons go in, the
-// selection marker and the title ribbon. Opening places the card away from that fighter's side
-// (the direction the panel set before showing), then opens as every dialog does.
+// selection marker and the title ribbon. The first opening makes the buttons (T::MakeButtons), so
+// they are there when the picker appears; every opening places the card away from the fighter's
+// side (the direction the panel set before showing), then opens as every dialog does.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -24,10 +25,17 @@ public:
     Ref<RectTransform> card;
 
     void Open() override {
+        if (!buttonsMade_) {
+            buttonsMade_ = true;
+            static_cast<T*>(this)->MakeButtons();
+        }
         if (auto* effect = this->template GetComponent<AnimationDialogEffector>())
             PickerDialogFrame::PlaceCard(card, effect->showType);
         Dialog::Open();
     }
+
+private:
+    bool buttonsMade_ = false;
 
 protected:
     // The one picker dialog of the frame's parts, with the links every picker has.

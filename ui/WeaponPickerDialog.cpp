@@ -38,7 +38,7 @@ WeaponPickerDialog* WeaponPickerDialog::Build(Transform* parent) {
     return dialog;
 }
 
-void WeaponPickerDialog::Start() {
+void WeaponPickerDialog::MakeButtons() {
     buttons.clear();
     GameData* data = GameData::Instance();
     if (!data || !buttonHolder) return;

@@ -19,7 +19,7 @@ public:
     static WeaponPickerDialog* Build(Transform* parent);
 
     // The first time it is shown: one button per weapon, in catalogue order.
-    void Start() override;
+    void MakeButtons();
     // Edits this panel's weapon and selects its current one.
     void SetCharacter(CharacterPickerUI* character);
     void SelectButton(int index);
