@@ -31,6 +31,7 @@ namespace {
 constexpr Vector2 kPanelSize{360, 490};
 constexpr float kFigureSize = 320;
 constexpr float kButtonSize = 100;
+constexpr float kIconSize = 64;
 constexpr float kHighlightSeconds = 0.15f;
 
 Image* AddPicture(RectTransform* rect, std::shared_ptr<const VectorDrawing> drawing, Color tint = Color::White()) {
@@ -60,7 +61,7 @@ Button* MakePickerButton(RectTransform* row, const std::string& name, const std:
                          Color color, Image** icon) {
     Button* button = Widgets::MakeButton(row, name, "", {0.5f, 0.5f}, {x, 0}, {kButtonSize, kButtonSize}, color);
     auto* rect = button->GetComponent<RectTransform>();
-    *icon = AddPicture(Widgets::MakeRect(rect, "Icon", {0.5f, 1}, {0, -8}, {64, 64}), nullptr);
+    *icon = AddPicture(Widgets::MakeRect(rect, "Icon", {0.5f, 1}, {0, -8}, {kIconSize, kIconSize}), nullptr);
     (*icon)->preserveAspect = true;
     Widgets::AddTitle(Widgets::MakeRect(rect, "Caption", {0.5f, 0}, {0, 6}, {kButtonSize, 24}), caption, 18);
     return button;
@@ -101,6 +102,7 @@ CharacterPickerUI* CharacterPickerUI::Build(RectTransform* parent, const std::st
     ui->weaponArmImage = preview.weaponArm;
     ui->faceImage = preview.face;
     ui->gokuTocdaiImage = preview.decoration;
+    ui->faceLockedMark = preview.lockMark;
     if (!isLeft)
         if (auto catalogue = GameData::LoadCatalogue();
             catalogue.Ok() && !(*catalogue)->Faces.empty() && (*catalogue)->Faces[0].FaceSprite)
@@ -115,7 +117,13 @@ CharacterPickerUI* CharacterPickerUI::Build(RectTransform* parent, const std::st
     icon->drawing = MenuIcons::PaintDrop();
     ui->colorIconImage = icon;
     ui->faceButton = MakePickerButton(row, "faceButton", "FACE", 0, Palette::Dusk, &icon);
-    ui->faceIconImage = icon;
+    icon->color = Color::Clear(); // the slot holds a head and the face on it
+    // The face on the button sits on a head of the fighter's colour, as in the face picker.
+    ui->faceIconHead = Widgets::AddImage(Widgets::MakeFill(icon->GetComponent<RectTransform>(), "Head"),
+                                         Color::White(), kIconSize * 0.5f);
+    ui->faceIconHead->outlineWidth = 3;
+    ui->faceIconHead->raycastTarget = false;
+    ui->faceIconImage = AddPicture(Widgets::MakeFill(icon->GetComponent<RectTransform>(), "Face"), nullptr);
     ui->weaponButton = MakePickerButton(row, "weaponButton", "WEAPON", step, Palette::Dusk, &icon);
     ui->weaponIconImage = icon;
     return ui;
@@ -188,7 +196,9 @@ void CharacterPickerUI::SetFace(int index) {
     }
     picker.faceIndex = index;
     const FaceData& face = data->Faces[static_cast<size_t>(index)];
-    const Color tint = face.IsLocked() ? lockFaceColor : Color::White();
+    const bool locked = face.IsLocked();
+    const Color tint = locked ? lockFaceColor : Color::White();
+    if (faceLockedMark) faceLockedMark->SetActive(locked);
     if (faceImage) {
         faceImage->drawing = index == 0 && !isLeftPlayer && faceRandomRightSprite ? faceRandomRightSprite : face.FaceSprite;
         faceImage->color = tint;
@@ -215,6 +225,10 @@ void CharacterPickerUI::SetColor(int index) {
     for (Image* outline : {characterOutlineImage.Get(), headOutlineImage.Get()})
         if (outline) outline->color = colour.Outline;
     if (colorIconImage) colorIconImage->color = colour.Body;
+    if (faceIconHead) {
+        faceIconHead->color = colour.Body;
+        faceIconHead->outlineColor = colour.Outline;
+    }
 }
 
 void CharacterPickerUI::Outline_OnValueChange(bool outline) {

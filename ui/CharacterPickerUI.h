@@ -37,6 +37,7 @@ public:
     Ref<Image> characterOutlineImage;
     Ref<Image> colorIconImage;
     Ref<Image> faceIconImage;
+    Ref<Image> faceIconHead; // the head behind the face icon, in the body colour
     Ref<Image> weaponIconImage;
     Ref<Button> weaponButton;
     Ref<Button> faceButton;
@@ -52,6 +53,8 @@ public:
     Ref<Image> weaponArmImage;
     // The head's own outline, hidden under a face that covers the whole head.
     Ref<Image> headOutlineImage;
+    // The padlock shown beside the head while the chosen face is closed.
+    Ref<GameObject> faceLockedMark;
     // The three buttons' row.
     Ref<RectTransform> buttonRow;
 

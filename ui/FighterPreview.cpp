@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/GameData.h"
 #include "ui/FighterFigure.h"
+#include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -66,6 +67,11 @@ FighterPreview FighterPreview::Build(RectTransform* parent, const std::string& n
         preview.decoration = AddPicture(OnFigure(root, "Decoration", pictures, size, head->from, head->radius * 2),
                                         Art::Drawing("Faces/champion_crown"));
         preview.decoration->gameObject()->SetActive(false);
+        const Vector2 beside = head->from + Vector2{head->radius, head->radius} * 0.95f;
+        RectTransform* lock = OnFigure(root, "FaceLocked", pictures, size, beside, head->radius * 1.1f);
+        AddPicture(lock, MenuIcons::Padlock());
+        preview.lockMark = lock->gameObject();
+        preview.lockMark->SetActive(false);
     }
     return preview;
 }

@@ -11,6 +11,7 @@
 
 namespace vf {
 
+class GameObject;
 class Image;
 class RectTransform;
 class Transform;
@@ -25,6 +26,8 @@ struct FighterPreview {
     Ref<Image> weaponArm;
     Ref<Image> face;
     Ref<Image> decoration;
+    // A padlock beside the head, for a face that is still closed (hidden at first).
+    Ref<GameObject> lockMark;
 
     // A square of `size` UI units under parent, centred at `position` from the parent's centre.
     static FighterPreview Build(RectTransform* parent, const std::string& name, const FighterFigure& figure,

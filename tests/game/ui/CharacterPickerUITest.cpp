@@ -95,6 +95,7 @@ TEST_F(CharacterPickerUITest, AClosedFaceIsMarkedAndCanBeTriedOnButNotPlayed) {
     EXPECT_EQ(fighter->picker.faceIndex, closed);
     EXPECT_EQ(fighter->faceImage->drawing, Catalogue()->Faces[closed].FaceSprite);
     EXPECT_EQ(fighter->faceImage->color, fighter->lockFaceColor) << "shown darkened";
+    EXPECT_TRUE(fighter->faceLockedMark->activeSelf());
     Tap("closeButton", 20);
     LogCapture log;
     Tap(menu->playButton->gameObject());
@@ -103,6 +104,7 @@ TEST_F(CharacterPickerUITest, AClosedFaceIsMarkedAndCanBeTriedOnButNotPlayed) {
 
     fighter->SetFace(FaceIndex(false));
     EXPECT_EQ(fighter->faceImage->color, Color::White());
+    EXPECT_FALSE(fighter->faceLockedMark->activeSelf());
 }
 
 TEST_F(CharacterPickerUITest, APickerComesFromItsFightersSideAndSelectsThatFightersChoice) {
