@@ -129,6 +129,8 @@ Dialog* PauseDialogPrefab::Build(Transform* parent) {
     Button* home = Widgets::MakeButton(panel, "homeButton", "HOME", {0.5f, 0}, {-150, 40}, {250, 84}, Palette::Blue);
     Button* resume =
         Widgets::MakeButton(panel, "resumeButton", "RESUME", {0.5f, 0}, {150, 40}, {250, 84}, Palette::Orange);
+    // Keys and pads land on going on with the fight.
+    resume->focusFirst = true;
 
     auto* animation = go->AddComponent<Animation>();
     AnimationDialogEffector::AddClips(animation, panel, {0, 0});
