@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/app/DesktopLinks.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,8 @@ namespace vf {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+thread_local bool quitRequested = false;
 
 uint64_t ClockSeed() {
     std::random_device device;
@@ -69,6 +72,7 @@ public:
     GameRun& operator=(const GameRun&) = delete;
     ~GameRun() {
         if (render_) render_->SetDevice(nullptr);
+        if (!options_.headless) OsLinks::Install(nullptr);
     }
 
     // Opens the window unless the run is headless; false (printed) when none can be opened.
@@ -111,6 +115,7 @@ bool GameRun::OpenWindow() {
         return false;
     }
     if (options_.fullscreen) device_->SetFullscreen(true);
+    OsLinks::Install(std::make_unique<DesktopLinks>());
     return true;
 }
 
@@ -196,7 +201,7 @@ int GameRun::Loop() {
         // A screenshot asked for at the end of a frame is drawn by the next one: the run takes
         // that frame more rather than end without the picture.
         if (render_->screenshotPending()) continue;
-        if (lastFrame || quit_ || (endsWithScript && player_->Finished())) break;
+        if (lastFrame || quit_ || quitRequested || (endsWithScript && player_->Finished())) break;
     }
     return screenshotFailed_ ? 1 : 0;
 }
@@ -260,7 +265,12 @@ Command Application::CommandFor(const GameDefinition& game) {
     return command;
 }
 
+void Application::Quit() { quitRequested = true; }
+
+bool Application::QuitRequested() { return quitRequested; }
+
 int Application::Run(const std::vector<std::string>& args, const GameDefinition& game) {
+    quitRequested = false;
     const Command command = CommandFor(game);
     if (std::optional<int> status = CommandLine::RunSubcommand(command, args)) return *status;
     int status = 0;
