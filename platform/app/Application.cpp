@@ -25,8 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-thread_local bool quitRequested = false;
-
 uint64_t ClockSeed() {
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) ^ device();
@@ -71,6 +69,7 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
     ~GameRun() {
+        if (quitSubscription_) Application::QuitRequested().Unsubscribe(quitSubscription_);
         if (render_) render_->SetDevice(nullptr);
         if (!options_.headless) OsLinks::Install(nullptr);
     }
@@ -101,7 +100,9 @@ private:
     EventPump* pump_ = nullptr;
     ScriptPlayer* player_ = nullptr;
     RenderSystem* render_ = nullptr;
+    // The script's quit or the game's.
     bool quit_ = false;
+    int quitSubscription_ = 0;
     bool screenshotFailed_ = false;
     bool finalShotRequested_ = false;
     Clock::time_point last_;
@@ -122,6 +123,7 @@ bool GameRun::OpenWindow() {
 int GameRun::SetUp(uint64_t seed, std::vector<ScriptEvent> script, const DataPaths& paths, const Command& command) {
     runtime_ = std::make_unique<Runtime>(seed);
     InputFeed::Reset();
+    quitSubscription_ = Application::QuitRequested().Subscribe([this] { quit_ = true; });
     pump_ = &runtime_->Add(std::make_unique<EventPump>(device_.get()));
     if (!options_.script.empty()) AddScriptPlayer(std::move(script));
     EventSystem::Of(*runtime_);
@@ -201,7 +203,7 @@ int GameRun::Loop() {
         // A screenshot asked for at the end of a frame is drawn by the next one: the run takes
         // that frame more rather than end without the picture.
         if (render_->screenshotPending()) continue;
-        if (lastFrame || quit_ || quitRequested || (endsWithScript && player_->Finished())) break;
+        if (lastFrame || quit_ || (endsWithScript && player_->Finished())) break;
     }
     return screenshotFailed_ ? 1 : 0;
 }
@@ -265,12 +267,17 @@ Command Application::CommandFor(const GameDefinition& game) {
     return command;
 }
 
-void Application::Quit() { quitRequested = true; }
+void Application::Quit() {
+    Log::Info("Application: quit asked for");
+    QuitRequested().Raise();
+}
 
-bool Application::QuitRequested() { return quitRequested; }
+Event<>& Application::QuitRequested() {
+    thread_local Event<> event;
+    return event;
+}
 
 int Application::Run(const std::vector<std::string>& args, const GameDefinition& game) {
-    quitRequested = false;
     const Command command = CommandFor(game);
     if (std::optional<int> status = CommandLine::RunSubcommand(command, args)) return *status;
     int status = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/CommandLine.h"
+#include "platform/core/Event.h"
 
 namespace vf {
 
@@ -63,10 +64,10 @@ public:
     static Command CommandFor(const GameDefinition& game);
 
     // Asks the run on this thread to end after the current frame, as closing the window does: the
-    // settings are saved and the log gets its closing line. Outside a run it only sets the flag,
-    // which the next Run clears.
+    // settings are saved and the log gets its closing line. Outside a run nothing else happens.
     static void Quit();
-    static bool QuitRequested();
+    // Raised by Quit; the run listens to it while it lasts.
+    static Event<>& QuitRequested();
 };
 
 } // namespace vf

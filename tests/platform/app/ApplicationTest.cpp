@@ -165,7 +165,6 @@ TEST_F(ApplicationRunTest, AQuitTheGameAsksForEndsTheRunAfterThatFrameLikeEveryW
         store.DeleteAll();
     }
     EXPECT_EQ(Application::Run({"--headless", "--frames", "500", "--data-dir", Data()}, game), 0);
-    EXPECT_TRUE(Application::QuitRequested());
     EXPECT_NE(LastLogLine().find("Vexfold stopped"), std::string::npos) << LastLogLine();
     SettingsStore store = SettingsStore::Open((dir / "data" / "settings.db").string());
     EXPECT_TRUE(store.IsPersistent()) << "the store was released";
