@@ -12,7 +12,7 @@ namespace vf {
 
 ConfirmDialog* ConfirmDialog::Build(Transform* parent) {
     BuildScope scope;
-    DialogFrame frame = DialogFrame::Make(parent, "ConfirmDialog", {640, 380}, "ARE YOU SURE?", Palette::Orange);
+    DialogFrame frame = DialogFrame::Make(parent, "ConfirmDialog", {700, 380}, "ARE YOU SURE?", Palette::Orange);
     auto* dialog = frame.root->gameObject()->AddComponent<ConfirmDialog>();
     // Shown over another dialog, which stays in view under it.
     dialog->showAlone = false;
