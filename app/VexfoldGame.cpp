@@ -27,6 +27,7 @@
 #include "services/GameSceneManager.h"
 #include "services/Skeletons.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/OutboundLinks.h"
 #include "weapons/build/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {
@@ -100,6 +101,7 @@ bool LoadContent(Runtime& runtime, bool headless) {
     keep(Skeletons::LoadStickman().Error());
     Result<int> weapons = WeaponCatalog::Load();
     keep(weapons.Error());
+    keep(OutboundLinks::Load().Error());
     // The files that did load are checked against one another.
     auto keepAll = [&errors](std::vector<std::string> more) {
         for (std::string& error : more) errors.push_back(std::move(error));

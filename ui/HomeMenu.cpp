@@ -21,6 +21,8 @@
 #include "ui/FighterPreview.h"
 #include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/RateDialog.h"
+#include "ui/dialogs/SettingDialog.h"
 
 namespace vf {
 namespace {
@@ -179,7 +181,7 @@ void HomeMenu::OfferRatingPrompt() {
                                       GameManager::InGameTime, remote->RateTime()))
         return;
     GameManager::isRateShowed = true;
-    Log::Info("HomeMenu: the rating dialog is not in the game yet");
+    if (RateDialog* rate = RateDialog::Instance()) rate->Show();
 }
 
 void HomeMenu::OnSingleButtonClicked() { LoadSelection(GameMode::Single); }
@@ -196,7 +198,9 @@ void HomeMenu::OnTournamentButtonClicked() {
     LoadSelection(GameMode::Tournament);
 }
 
-void HomeMenu::OnSettingButtonClicked() { Log::Info("HomeMenu: the settings dialog is not in the game yet"); }
+void HomeMenu::OnSettingButtonClicked() {
+    if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
+}
 
 void HomeMenu::OnShopButtonClicked() { Log::Info("HomeMenu: the coin shop is not in the game yet"); }
 

@@ -7,10 +7,12 @@
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/SaveGameData.h"
+#include "ui/Widgets.h"
 
 namespace vf::test {
 namespace {
@@ -72,6 +74,24 @@ TEST_F(SticksTest, AFingerAnywhereOnAHalfBringsItsStick) {
     EXPECT_TRUE(sticks->rightJoystick->IsTouching);
     EXPECT_FALSE(sticks->leftJoystick->IsTouching);
     EXPECT_NEAR(Vector2::Distance(Centre(sticks->rightJoystick), touch), 0, 1.0f);
+}
+
+TEST_F(SticksTest, AFingerOnAButtonAboveTheSticksLeavesTheSticksWhereTheyAre) {
+    RectTransform* menu = Widgets::MakeCanvas("Menu", 60);
+    Button* button = Widgets::MakeButton(menu, "Button", "", {0.5f, 1}, {0, -20}, {84, 84});
+    int clicks = 0;
+    button->onClick.Subscribe([&] { ++clicks; });
+    Step();
+    const Vector2 before = Centre(sticks->leftJoystick);
+    const Vector2 onButton = button->GetComponent<RectTransform>()->ScreenCenter() - Vector2{20, 0};
+    InputFeed::TouchDown(4, onButton);
+    Step();
+    InputFeed::TouchUp(4, onButton);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+    EXPECT_NEAR(Vector2::Distance(Centre(sticks->leftJoystick), before), 0, 1e-3f)
+        << "the button's finger, not the stick's";
 }
 
 TEST_F(SticksTest, AFingerOnTheMiddleLineBelongsToNeitherHalf) {

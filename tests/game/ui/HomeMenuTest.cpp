@@ -5,6 +5,9 @@
 #include "game/ui/MenuScreensFixture.h"
 #include "platform/ui/Button.h"
 #include "progression/SaveGameData.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/RateDialog.h"
+#include "ui/dialogs/SettingDialog.h"
 
 namespace vf {
 namespace {
@@ -33,6 +36,29 @@ TEST_F(HomeMenuTest, AModeButtonSetsTheModeAndOpensTheSelectionScreen) {
         ASSERT_NE(SelectMenu::Instance, nullptr);
         EXPECT_EQ(SaveGameData::TournamentSecondChanged().Value(), row.mode != GameMode::Survival);
     }
+}
+
+TEST_F(HomeMenuTest, TheSettingsButtonOpensTheSettingsDialog) {
+    Tap("settingButton", 20);
+    ASSERT_NE(SettingDialog::Instance(), nullptr);
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), SettingDialog::Instance());
+    EXPECT_TRUE(SettingDialog::Instance()->gameObject()->activeSelf());
+}
+
+TEST_F(HomeMenuTest, TheRatingPromptComesOnceARunWhenTheHomeScreenOpensAfterItsTime) {
+    auto openHome = [this] {
+        GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE);
+        EXPECT_TRUE(ReachScene(GameSceneManager::HOME_SCENE));
+    };
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), nullptr) << "not at launch";
+    GameManager::InGameTime = 321;
+    openHome();
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), RateDialog::Instance());
+    EXPECT_TRUE(GameManager::isRateShowed);
+    RateDialog::Instance()->OnBackPressed();
+    Seconds(0.5);
+    openHome();
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), nullptr) << "not twice in a run";
 }
 
 TEST(HomeMenuRating, OfferedOnceARunAfterItsTimeUnlessTheRateButtonWasPressed) {

@@ -37,6 +37,9 @@ protected:
 
     void SetUp() override {
         InputFeed::Reset();
+        // The run's play time and rating offer belong to the thread, not to one test.
+        GameManager::InGameTime = 0;
+        GameManager::isRateShowed = false;
         figure = PreviewFigure::FromRig(**RigTuning::Load());
         rt.scenes().RegisterScene(GameSceneManager::HOME_SCENE, "Home", [this] {
             ServicesPrefab::Build();
