@@ -23,14 +23,10 @@ constexpr float kFirstSelectDelaySeconds = 0.1f;
 ColorPickerDialog* ColorPickerDialog::Build(Transform* parent) {
     BuildScope scope;
     PickerDialogFrame::Parts parts =
-        PickerDialogFrame::Build(parent, {"ColorPickerDialog", "CHOOSE A COLOUR", {700, 440}, {kCell, kCell}, 14, 6});
+        PickerDialogFrame::Build(parent, {"ColorPickerDialog", "COLOURS", {700, 400}, {kCell, kCell}, 14, 6});
     ColorPickerDialog* dialog = Attach(parts);
-    Ref<ColorPickerDialog> self(dialog);
-    parts.closeButton->onClick.Subscribe([self] {
-        if (self) self->OnBackPressed();
-    });
     // A white ring over the chosen swatch; it waits on the card, hidden, until one is chosen.
-    RectTransform* marker = Widgets::MakeFill(parts.card, "Selected");
+    RectTransform* marker = Widgets::MakeFill(parts.panel, "Selected");
     dialog->selectImage = Widgets::AddImage(marker, Color::Clear(), kCell * 0.5f);
     dialog->selectImage->outlineWidth = 7;
     dialog->selectImage->outlineColor = Color::White();

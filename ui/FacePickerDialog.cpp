@@ -35,14 +35,10 @@ Image* AddPicture(RectTransform* parent, const std::string& name, Vector2 anchor
 FacePickerDialog* FacePickerDialog::Build(Transform* parent) {
     BuildScope scope;
     PickerDialogFrame::Parts parts =
-        PickerDialogFrame::Build(parent, {"FacePickerDialog", "CHOOSE A FACE", {760, 610}, {kCell, kCell}, 10, 8});
+        PickerDialogFrame::Build(parent, {"FacePickerDialog", "FACES", {760, 540}, {kCell, kCell}, 10, 8});
     FacePickerDialog* dialog = Attach(parts);
-    Ref<FacePickerDialog> self(dialog);
-    parts.closeButton->onClick.Subscribe([self] {
-        if (self) self->OnBackPressed();
-    });
     // The marker waits on the card, hidden, until a face is selected.
-    RectTransform* marker = Widgets::MakeFill(parts.card, "Selected");
+    RectTransform* marker = Widgets::MakeFill(parts.panel, "Selected");
     dialog->selectImage = Widgets::AddImage(marker, Color::White(), 16);
     dialog->selectImage->raycastTarget = false;
     marker->gameObject()->SetActive(false);

@@ -4,63 +4,39 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/graphics/Animation.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/AnimationDialogEffector.h"
+#include "ui/dialogs/DialogFrame.h"
 
 namespace vf::PickerDialogFrame {
 namespace {
 
-constexpr float kBackdropAlpha = 0.5f;
-constexpr float kScreenMargin = 24;
-constexpr float kTitleHeight = 64;
+constexpr float kBackdropAlpha = 0.45f;
+constexpr float kScreenMargin = 44; // room for the close control over the corner
 constexpr float kPadding = 24;
+// The title plate straddles the panel's top edge; the grid starts below its lower half.
+constexpr float kGridTop = 62;
 constexpr float kDesignHalfWidth = 640;
 
 } // namespace
 
 Parts Build(Transform* parent, const Layout& layout) {
+    DialogFrame frame = DialogFrame::Make(parent, layout.name, layout.panelSize, layout.title);
+    frame.root->GetComponent<Image>()->color = Palette::Night.WithAlpha(kBackdropAlpha);
     Parts parts;
-    RectTransform* root = RectTransform::Create(layout.name);
-    root->transform()->SetParent(parent, false);
-    root->Stretch();
-    parts.dialog = root->gameObject();
-    // The backdrop: it also keeps touches from reaching the screen underneath.
-    Widgets::AddImage(root, Palette::Night.WithAlpha(kBackdropAlpha));
+    parts.dialog = frame.root->gameObject();
+    parts.panel = frame.panel;
+    if (Transform* plate = frame.panel->transform()->Find("TitlePlate")) parts.titleImage = plate->gameObject()->GetComponent<Image>();
 
-    parts.panel = Widgets::MakeFill(root, "Panel");
-    parts.card = Widgets::MakeRect(parts.panel, "Card", {0.5f, 0.5f}, {0, 0}, layout.cardSize);
-    Image* card = Widgets::AddImage(parts.card, Palette::Panel, 28);
-    card->outlineWidth = 5;
-    card->outlineColor = Palette::Ink;
-
-    RectTransform* ribbon =
-        Widgets::MakeRect(parts.card, "Title", {0.5f, 1}, {0, -kPadding * 0.5f}, {layout.cardSize.x - 220, kTitleHeight});
-    parts.titleImage = Widgets::AddImage(ribbon, Color::White(), kTitleHeight * 0.5f);
-    parts.titleImage->outlineWidth = 4;
-    parts.titleImage->outlineColor = Palette::Ink;
-    parts.titleImage->raycastTarget = false;
-    Widgets::AddTitle(Widgets::MakeFill(ribbon, "Label"), layout.title, 38);
-
-    parts.closeButton = Widgets::MakeButton(parts.card, "closeButton", "", {1, 1}, {-14, -14}, {68, 68}, Palette::Red);
-    Image* cross = Widgets::AddImage(Widgets::MakeRect(parts.closeButton->GetComponent<RectTransform>(), "Icon",
-                                                       {0.5f, 0.5f}, {0, 0}, {36, 36}),
-                                     Color::White());
-    cross->drawing = MenuIcons::Close();
-    cross->raycastTarget = false;
-
-    // The grid scrolls when the catalogue has more choices than the card shows.
-    const float gridTop = kPadding + kTitleHeight + 12;
-    RectTransform* view = Widgets::MakeFill(parts.card, "Choices");
+    // The grid scrolls when the catalogue has more choices than the panel shows.
+    RectTransform* view = Widgets::MakeFill(frame.panel, "Choices");
     view->SetOffsetMin({kPadding, kPadding});
-    view->SetOffsetMax({-kPadding, -gridTop});
+    view->SetOffsetMax({-kPadding, -kGridTop});
     Widgets::AddImage(view, Color::Clear());
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
@@ -85,19 +61,27 @@ Parts Build(Transform* parent, const Layout& layout) {
     return parts;
 }
 
-void Animate(const Parts& parts) {
-    auto* animation = parts.dialog->AddComponent<Animation>();
-    AnimationDialogEffector::AddClips(animation, parts.panel, {0, 0});
-    parts.dialog->AddComponent<AnimationDialogEffector>();
+void Finish(const Parts& parts, Dialog* dialog) {
+    DialogFrame frame;
+    frame.root = parts.dialog->GetComponent<RectTransform>();
+    frame.panel = parts.panel;
+    frame.AddSlide();
+    frame.AddCloseButton(dialog);
 }
 
-void PlaceCard(RectTransform* card, DialogShowType side) {
-    if (!card) return;
-    const float away = kDesignHalfWidth - kScreenMargin - card->sizeDelta().x * 0.5f;
+void PlacePanel(RectTransform* panel, float restY, DialogShowType side) {
+    if (!panel) return;
+    const float away = kDesignHalfWidth - kScreenMargin - panel->sizeDelta().x * 0.5f;
     float x = 0;
     if (side == DialogShowType::FormLeft) x = away;
     else if (side == DialogShowType::FormRight) x = -away;
-    card->SetAnchoredPosition({std::round(x), 0});
+    const Vector2 rest{std::round(x), restY};
+    panel->SetAnchoredPosition(rest);
+    // The slide's clips end where the panel rests, so they are made again for this side, with the
+    // backdrop's own opacity (the last closing faded it out).
+    GameObject* dialog = panel->transform()->parent()->gameObject();
+    if (auto* backdrop = dialog->GetComponent<Image>()) backdrop->color = Palette::Night.WithAlpha(kBackdropAlpha);
+    if (auto* animation = dialog->GetComponent<Animation>()) AnimationDialogEffector::AddClips(animation, panel, rest);
 }
 
 RectTransform* MakeCell(RectTransform* holder, const std::string& name) {

@@ -22,7 +22,9 @@ public:
     Ref<RectTransform> buttonHolder;
     Ref<Image> selectImage;
     Ref<Image> titleImage;
-    Ref<RectTransform> card;
+    // The panel the slide moves, and the height it rests at.
+    Ref<RectTransform> panel;
+    float panelRestY = 0;
 
     void Open() override {
         if (!buttonsMade_) {
@@ -30,7 +32,7 @@ public:
             static_cast<T*>(this)->MakeButtons();
         }
         if (auto* effect = this->template GetComponent<AnimationDialogEffector>())
-            PickerDialogFrame::PlaceCard(card, effect->showType);
+            PickerDialogFrame::PlacePanel(panel, panelRestY, effect->showType);
         Dialog::Open();
     }
 
@@ -43,8 +45,9 @@ protected:
         T* dialog = parts.dialog->AddComponent<T>();
         dialog->buttonHolder = parts.buttonHolder;
         dialog->titleImage = parts.titleImage;
-        dialog->card = parts.card;
-        PickerDialogFrame::Animate(parts);
+        dialog->panel = parts.panel;
+        dialog->panelRestY = parts.panel->anchoredPosition().y;
+        PickerDialogFrame::Finish(parts, dialog);
         return dialog;
     }
 };

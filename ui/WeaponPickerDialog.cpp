@@ -22,14 +22,10 @@ constexpr float kCell = 78;
 WeaponPickerDialog* WeaponPickerDialog::Build(Transform* parent) {
     BuildScope scope;
     PickerDialogFrame::Parts parts =
-        PickerDialogFrame::Build(parent, {"WeaponPickerDialog", "CHOOSE A WEAPON", {760, 610}, {kCell, kCell}, 10, 8});
+        PickerDialogFrame::Build(parent, {"WeaponPickerDialog", "WEAPONS", {760, 540}, {kCell, kCell}, 10, 8});
     WeaponPickerDialog* dialog = Attach(parts);
-    Ref<WeaponPickerDialog> self(dialog);
-    parts.closeButton->onClick.Subscribe([self] {
-        if (self) self->OnBackPressed();
-    });
     // A ring drawn over the chosen weapon; it waits on the card, hidden, until one is chosen.
-    RectTransform* marker = Widgets::MakeFill(parts.card, "Selected");
+    RectTransform* marker = Widgets::MakeFill(parts.panel, "Selected");
     dialog->selectImage = Widgets::AddImage(marker, Color::Clear(), 16);
     dialog->selectImage->outlineWidth = 6;
     dialog->selectImage->outlineColor = Color::White();

@@ -125,7 +125,6 @@ TEST_F(CharacterPickerUITest, APickerComesFromItsFightersSideAndSelectsThatFight
         Tap(row.fighter->faceButton->gameObject());
         EXPECT_EQ(effect->showTypeIndex, row.direction);
         EXPECT_EQ(faces->GetComponent<Animation>()->currentClip(), "Open" + std::to_string(row.direction));
-        EXPECT_EQ(faces->card->anchoredPosition().x > 0, row.cardOnTheRight) << "away from the fighter";
         EXPECT_EQ(faces->characterPicker.Get(), row.fighter);
         // Its current face is selected a tenth of a second later.
         Transform* marked = faces->buttons[static_cast<size_t>(row.face)]->Select->transform();
@@ -135,6 +134,7 @@ TEST_F(CharacterPickerUITest, APickerComesFromItsFightersSideAndSelectsThatFight
         EXPECT_EQ(faces->selectImage->transform()->GetSiblingIndex(), 0) << "drawn behind the face";
         EXPECT_EQ(faces->selectImage->color, row.fighter->characterColor);
         Seconds(0.2); // the slide in is over
+        EXPECT_EQ(faces->panel->anchoredPosition().x > 0, row.cardOnTheRight) << "it stops away from the fighter";
         Tap("closeButton", 20);
     }
     EXPECT_EQ(menu->character1UIPicker->picker.faceIndex, face1) << "opening selects, it does not change";
