@@ -39,21 +39,28 @@ int ShownWeapon(const CharacterPickerUI* fighter) {
 TEST_F(CharacterPickerUITest, AChoiceInEachPickerDressesTheFighterAtOnce) {
     SelectMenu* menu = OpenSelection(GameMode::Single);
     CharacterPickerUI* fighter = menu->character1UIPicker;
-    const int face = FaceIndex(false), weapon = WeaponIndex("katana"), colour = 9;
+    const int face = FaceIndex(false), weapon = WeaponIndex("katana");
+    const int colour = (fighter->picker.colorIndex + 1) % static_cast<int>(Catalogue()->Colors.size());
     struct Row {
         const char* picker;
         Button* opener;
         std::string choice;
+        const int* field;
+        int value;
     } rows[] = {
-        {"face", fighter->faceButton, "face_" + Catalogue()->Faces[face].assetName},
-        {"weapon", fighter->weaponButton, "weapon_katana"},
-        {"colour", fighter->colorButton, "color_" + Catalogue()->Colors[colour].assetName},
+        {"face", fighter->faceButton, "face_" + Catalogue()->Faces[face].assetName, &fighter->picker.faceIndex, face},
+        {"weapon", fighter->weaponButton, "weapon_katana", &fighter->picker.weaponIndex, weapon},
+        {"colour", fighter->colorButton, "color_" + Catalogue()->Colors[colour].assetName, &fighter->picker.colorIndex,
+         colour},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.picker);
         Tap(row.opener->gameObject(), 20);
         EXPECT_EQ(fighter->selectLightningAni->currentClip(), "Open") << "the panel lights up";
-        Tap(row.choice);
+        Tap(row.choice, 1);
+        EXPECT_NE(*row.field, row.value) << "pressed, not yet released";
+        Frames(1);
+        EXPECT_EQ(*row.field, row.value) << "the release chose it, with the picker still open";
         Tap("closeButton", 20);
         EXPECT_EQ(fighter->selectLightningAni->currentClip(), "Close");
         EXPECT_EQ(GameObject::Find("closeButton"), nullptr) << "the picker has gone";
