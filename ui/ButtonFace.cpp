@@ -18,9 +18,4 @@ void ButtonFace::SetFaceData(const FaceData& face) {
     if (faceImage) faceImage->drawing = face.Icon;
 }
 
-void ButtonFace::ClearLockMarks() {
-    for (GameObject* mark : {LockBlack.Get(), LockCoin.Get(), LockVideo.Get()})
-        if (mark) mark->SetActive(false);
-}
-
 } // namespace vf

@@ -25,8 +25,6 @@ public:
 
     // The face's picture and its lock marks as they are now.
     void SetFaceData(const FaceData& face);
-    // Takes the lock marks away (the face was opened).
-    void ClearLockMarks();
 };
 
 } // namespace vf

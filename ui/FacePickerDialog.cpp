@@ -143,7 +143,6 @@ void FacePickerDialog::SelectButton(int index) {
     for (ButtonFace* other : buttons)
         if (other) other->GetComponent<Button>()->focusFirst = other == button;
     if (characterPicker) characterPicker->SetFace(index);
-    lastSelectIndex = index;
 }
 
 void FacePickerDialog::SetPlayerColor(Color playerColor) {

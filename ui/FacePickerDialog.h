@@ -16,7 +16,6 @@ class FaceData;
 class FacePickerDialog final : public PickerDialogOf<FacePickerDialog> {
 public:
     std::vector<Ref<ButtonFace>> buttons;
-    int lastSelectIndex = 0;
 
     static FacePickerDialog* Build(Transform* parent);
 

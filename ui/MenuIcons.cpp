@@ -130,14 +130,6 @@ std::shared_ptr<const VectorDrawing> BackArrow() {
     return arrow;
 }
 
-std::shared_ptr<const VectorDrawing> Close() {
-    thread_local auto cross = Make({Line({{-0.28f, -0.28f}, {0.28f, 0.28f}}, kInk, 0.3f),
-                                    Line({{0.28f, -0.28f}, {-0.28f, 0.28f}}, kInk, 0.3f),
-                                    Line({{-0.28f, -0.28f}, {0.28f, 0.28f}}, kPaper, 0.16f),
-                                    Line({{0.28f, -0.28f}, {-0.28f, 0.28f}}, kPaper, 0.16f)});
-    return cross;
-}
-
 std::shared_ptr<const VectorDrawing> Video() {
     thread_local auto video =
         Make({Box({0, 0}, {0.9f, 0.66f}, 0.16f, Palette::Red),

@@ -12,7 +12,6 @@ namespace MenuIcons {
 std::shared_ptr<const VectorDrawing> Gear();
 std::shared_ptr<const VectorDrawing> Coin();
 std::shared_ptr<const VectorDrawing> BackArrow();
-std::shared_ptr<const VectorDrawing> Close();
 // A play triangle on a red screen: a rewarded video.
 std::shared_ptr<const VectorDrawing> Video();
 std::shared_ptr<const VectorDrawing> Padlock();

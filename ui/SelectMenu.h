@@ -108,8 +108,6 @@ public:
     void OnBackButtonClicked();
     void OnPlayButtonclicked();
 
-    TournamentMode tournamentMode() const { return tournamentMode_; }
-
 private:
     void OnTournamentModeClicked(TournamentMode mode);
     void CopyPickersToSession() const;
