@@ -134,6 +134,39 @@ bool FanGustAndMagnifier(Scene& s) {
     return true;
 }
 
+// A gun or launcher aimed at the other fighter: a shot or two while the stick is held, then a
+// release and its special at work. `frames` are the steps after the release to show.
+bool Firing(Scene& s, const char* id, Vector2 aim, int holdSteps, std::initializer_list<int> frames) {
+    GameObject* weapon = s.stage->Arm(s.one, id);
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(100);
+    s.Shot(std::string(id) + "_0_ready");
+    s.stage->HoldNow(StickSide::Left, aim);
+    int frame = 1;
+    for (int step = 1; step <= holdSteps; ++step) {
+        if (step == holdSteps / 2 || step == holdSteps) s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_aim");
+        else s.stage->Step();
+    }
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    int last = 0;
+    for (int at : frames) {
+        s.stage->Step(at - last - 1);
+        s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_special");
+        last = at;
+    }
+    return true;
+}
+
+bool Pistol(Scene& s) { return Firing(s, "pistol", {1, 0.1f}, 60, {2, 6}); }
+bool Rifle(Scene& s) { return Firing(s, "rifle", {1, 0.1f}, 70, {2, 8}); }
+bool Bazooka(Scene& s) { return Firing(s, "bazooka", {1, 0.15f}, 70, {3, 15, 40}); }
+bool Bow(Scene& s) { return Firing(s, "bow", {1, 0.15f}, 60, {3, 20, 45}); }
+bool GrenadeLauncher(Scene& s) { return Firing(s, "grenade_launcher", {1, 0.5f}, 20, {10, 40, 60, 66, 75}); }
+bool PortalGun(Scene& s) { return Firing(s, "portal_gun", {1, 0.3f}, 40, {4, 20, 34}); }
+
 } // namespace
 
 bool Save(PictureTaker& taker, std::string& error) {
@@ -143,7 +176,9 @@ bool Save(PictureTaker& taker, std::string& error) {
         bool (*play)(Scene&);
     };
     for (Play p : {Play{"sword thrust", SwordThrust}, Play{"hammer swing", HammerSwing},
-                   Play{"fan gust and magnifier", FanGustAndMagnifier}}) {
+                   Play{"fan gust and magnifier", FanGustAndMagnifier}, Play{"pistol", Pistol},
+                   Play{"rifle", Rifle}, Play{"bazooka", Bazooka}, Play{"bow", Bow},
+                   Play{"grenade launcher", GrenadeLauncher}, Play{"portal gun", PortalGun}}) {
         Scene scene;
         error = OpenScene(scene, taker);
         if (!error.empty()) return false;

@@ -1,0 +1,20 @@
+// The grenade launcher: no ordinary shots; its special, once ready (the launcher turns dark),
+// lobs a spinning bomb along the aim that goes off when its fuse burns down, sooner once it has
+// hit something. The runtime drives it once per physics step.
+#pragma once
+
+#include "weapons/firearms/Firearm.h"
+
+namespace vf {
+
+class bomb final : public Firearm {
+public:
+    static constexpr int kSpecialReload = 90;
+    static constexpr int kRecoilAbove = 220;
+
+    std::vector<Ref<GameObject>> SuperBullet; // the bombs
+
+    void FixedUpdate() override;
+};
+
+} // namespace vf
