@@ -124,6 +124,13 @@ GameObject* Blast::Build(Transform* parent, const BlastLook& look) {
     return root;
 }
 
+void Blast::SetDamage(GameObject* blast, float damage) {
+    Transform* ball = blast ? blast->transform()->Find("Ball") : nullptr;
+    if (!ball) return;
+    for (const auto& c : ball->gameObject()->components())
+        if (auto* hit = dynamic_cast<CollisionWeapon*>(c.get())) hit->DAMAGE = damage;
+}
+
 void Blast::Arm(GameObject* blast, barre* fighter1Health, barre* fighter2Health, float damage) {
     Transform* ballT = blast ? blast->transform()->Find("Ball") : nullptr;
     if (!ballT) return;

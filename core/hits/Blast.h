@@ -51,6 +51,8 @@ struct BlastLook {
 };
 
 GameObject* Build(Transform* parent, const BlastLook& look);
+// How much the ball takes off, by the part touched, whoever armed it.
+void SetDamage(GameObject* blast, float damage);
 // Makes the ball hurt fighter 1 (what it meets on layer 8) and fighter 2 (layer 11) with `damage`
 // each, by the part touched; a null bar spares that fighter.
 void Arm(GameObject* blast, barre* fighter1Health, barre* fighter2Health, float damage);

@@ -103,6 +103,7 @@ void Arc::FixedUpdate() {
             shot->transform()->Translate({0, kNock, 0}, Space::Self);
             BulletSpeed.y = Speed;
             Launch(shot, BulletSpeed * kLoose);
+            SetDamage(shot, kArrowDamage);
             FreezeRotation();
         }
     }

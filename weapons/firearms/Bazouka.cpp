@@ -1,6 +1,6 @@
 #include "weapons/firearms/Bazouka.h"
 
-#include "core/hits/CollisionWeapon.h"
+#include "core/hits/Blast.h"
 #include "core/hits/ShotPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -44,6 +44,8 @@ void Bazouka::FixedUpdate() {
         Place(SuperBullet);
         BulletSpeed.y = -SpeedBull;
         Launch(SuperBullet, BulletSpeed / 5);
+        SetDamage(SuperBullet, kRocketDamage);
+        Blast::SetDamage(SuperBlast, kBlastDamage);
         if (SuperBullet) SuperBullet->transform()->SetEulerZ(0);
         KinMove(Power * speed);
         FreezeRotation();
@@ -72,7 +74,7 @@ void Bazouka::FixedUpdate() {
             Place(rocket);
             BulletSpeed.y = -SpeedBull;
             Launch(rocket, BulletSpeed);
-            for (CollisionWeapon* hit : rocket->GetComponentsInChildren<CollisionWeapon>()) hit->DAMAGE = kShotDamage;
+            SetDamage(rocket, kShotDamage);
             if (rb) rb->AddForce(FrameVector({0, 10}), ForceMode2D::Impulse);
         }
     }

@@ -1,5 +1,6 @@
 #include "weapons/firearms/Firearm.h"
 
+#include "core/hits/CollisionWeapon.h"
 #include "core/match/GameBegin.h"
 #include "core/rig/Character.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +68,10 @@ void Firearm::Launch(GameObject* shot, Vector2 localImpulse) {
 
 void Firearm::LaunchWorld(GameObject* shot, Vector2 impulse) {
     if (auto* body = shot ? shot->GetComponent<Rigidbody2D>() : nullptr) body->AddForce(impulse, ForceMode2D::Impulse);
+}
+
+void Firearm::SetDamage(GameObject* shot, float damage) {
+    if (auto* hit = shot ? shot->GetComponent<CollisionWeapon>() : nullptr) hit->DAMAGE = damage;
 }
 
 Vector2 Firearm::FrameVector(Vector2 local) const {

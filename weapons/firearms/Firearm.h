@@ -61,6 +61,8 @@ protected:
     // An impulse on the shot's body in the shot's own frame, or in the world.
     static void Launch(GameObject* shot, Vector2 localImpulse);
     static void LaunchWorld(GameObject* shot, Vector2 impulse);
+    // The damage the shot's hit rule takes off (a share of it by the part touched).
+    static void SetDamage(GameObject* shot, float damage);
     // A vector of the weapon's frame (the muzzle's) in the world.
     Vector2 FrameVector(Vector2 local) const;
 };

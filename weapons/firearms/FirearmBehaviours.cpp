@@ -88,7 +88,7 @@ GameObject* WeaponBlast(Transform* pool, const WeaponMount& mount, float size, c
 Component* AttachPistol(GameObject* root, const WeaponMount& mount) {
     auto* gun = root->AddComponent<Gun>();
     Common(gun, root, mount);
-    gun->maniment = 4000;
+    gun->maniment = 1500;
     gun->speed = -2; // the kick of a shot drives the gun back
     gun->Speed = 1.5f;
     gun->Muzzle = ShotArt::Muzzle(root, mount, {0.86f, 0.2f}, {0, 1});
@@ -113,7 +113,7 @@ Component* AttachPistol(GameObject* root, const WeaponMount& mount) {
 Component* AttachRifle(GameObject* root, const WeaponMount& mount) {
     auto* rifle = root->AddComponent<Sniper>();
     Common(rifle, root, mount);
-    rifle->maniment = 6000;
+    rifle->maniment = 600; // heavy: it comes round to the aim slowly
     rifle->speed = -3;
     rifle->Speed = 2.5f;
     rifle->SpeedUltime = -4;
@@ -148,7 +148,7 @@ Component* AttachRifle(GameObject* root, const WeaponMount& mount) {
 Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     auto* launcher = root->AddComponent<Bazouka>();
     Common(launcher, root, mount);
-    launcher->maniment = 8000;
+    launcher->maniment = 1500;
     launcher->speed = 0.5f;
     launcher->SpeedBull = 2.5f;
     launcher->Muzzle = ShotArt::Muzzle(root, mount, {1.0f, 0.16f}, {0, -1});
@@ -187,7 +187,7 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     GameObject* rocket = ShotArt::Rocket(pool, mount, "BigRocket", 0.7f, big);
     auto* flight = rocket->AddComponent<arrow>();
     flight->angleRot = -90; // its nose is its -y
-    flight->shootExplosion = WeaponBlast(pool, mount, 1.2f, Clip("explosion"));
+    flight->shootExplosion = launcher->SuperBlast = WeaponBlast(pool, mount, 1.2f, Clip("explosion"));
     launcher->SuperBullet = Hurting(rocket);
     launcher->SuperShootParticle = ShotArt::Puff(root, mount, "BackBlast", {-0.66f, 0.16f}, {-1, 0}, kSmoke);
     return launcher;
@@ -197,7 +197,7 @@ Component* AttachBow(GameObject* root, const WeaponMount& mount) {
     auto* bow = root->AddComponent<Arc>();
     Common(bow, root, mount);
     Character* fighter = mount.character;
-    bow->maniment = 4000;
+    bow->maniment = 1500;
     bow->Speed = 1.6f;
     bow->dash = 60;
     bow->Muzzle = ShotArt::Muzzle(root, mount, {-0.2f, 0}, {0, 1});
@@ -240,7 +240,7 @@ Component* AttachBow(GameObject* root, const WeaponMount& mount) {
 Component* AttachGrenadeLauncher(GameObject* root, const WeaponMount& mount) {
     auto* launcher = root->AddComponent<bomb>();
     Common(launcher, root, mount);
-    launcher->maniment = 6000;
+    launcher->maniment = 1500;
     launcher->speed = -2;
     launcher->Speed = 4;
     launcher->Muzzle = ShotArt::Muzzle(root, mount, {1.13f, 0.18f}, {1, 0});
@@ -258,6 +258,7 @@ Component* AttachGrenadeLauncher(GameObject* root, const WeaponMount& mount) {
         fuse->PowerAbilityEXPLOSE = Clip("explosion");
         fuse->Explosion = WeaponBlast(pool, mount, 1.3f, nullptr);
         launcher->SuperBullet.push_back(shot);
+        launcher->Blasts.push_back(fuse->Explosion);
     }
     return launcher;
 }

@@ -9,6 +9,8 @@ namespace vf {
 void Gun::ShootBullet(GameObject* bullet, float ZAngle, Vector2 launch) {
     Place(bullet, ZAngle);
     Launch(bullet, launch);
+    SetDamage(bullet, bullet == SuperBullet || bullet == SuperBullet1 || bullet == SuperBullet2 ? kBigBulletDamage
+                                                                                             : kBulletDamage);
 }
 
 void Gun::FixedUpdate() {

@@ -16,6 +16,8 @@ public:
     static constexpr int kSpecialReload = 190;
     static constexpr int kRecoilAbove = 220; // Cooldown above this: the gun is driven back
     static constexpr float kFanDegrees = 10;
+    // Damage of a bullet and of each big bullet of the fan.
+    static constexpr float kBulletDamage = 0.03f, kBigBulletDamage = 0.04f;
 
     std::vector<Ref<GameObject>> arrow; // the bullets
     Ref<GameObject> SuperBullet, SuperBullet1, SuperBullet2;

@@ -1,6 +1,5 @@
 #include "weapons/firearms/Sniper.h"
 
-#include "core/hits/CollisionWeapon.h"
 #include "core/hits/ShotPool.h"
 #include "platform/core/GameObject.h"
 #include "services/SoundManager.h"
@@ -31,6 +30,7 @@ void Sniper::FixedUpdate() {
         Place(SuperBullet, 180);
         BulletSpeed.y = SpeedUltime;
         Launch(SuperBullet, BulletSpeed);
+        SetDamage(SuperBullet, kHeavyDamage);
         KinMove(Power * speed);
     }
 
@@ -41,7 +41,7 @@ void Sniper::FixedUpdate() {
             Place(round);
             BulletSpeed.y = Speed;
             Launch(round, BulletSpeed);
-            for (CollisionWeapon* hit : round->GetComponentsInChildren<CollisionWeapon>()) hit->DAMAGE = kShotDamage;
+            SetDamage(round, kShotDamage);
             KinMove(Power * speed / 2);
         }
     }

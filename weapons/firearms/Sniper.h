@@ -12,6 +12,7 @@ public:
     static constexpr int kShotEvery = 55;
     static constexpr int kSpecialReload = 220;
     static constexpr float kShotDamage = 0.173f;
+    static constexpr float kHeavyDamage = 0.06f; // the bouncing round, at each hit
 
     std::vector<Ref<GameObject>> arrow; // the rounds
     Ref<GameObject> SuperBullet;

@@ -1,5 +1,6 @@
 #include "weapons/firearms/bomb.h"
 
+#include "core/hits/Blast.h"
 #include "core/hits/ShotPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -29,6 +30,8 @@ void bomb::FixedUpdate() {
     SkillFired(PowerAbility, PlayerOneOrTwo);
     GameObject* shot = ShotPool::FirstFree(SuperBullet);
     if (!shot) return;
+    for (size_t i = 0; i < SuperBullet.size() && i < Blasts.size(); ++i)
+        if (SuperBullet[i].Get() == shot) Blast::SetDamage(Blasts[i], kBlastDamage);
     Place(shot);
     LaunchWorld(shot, Power * Speed);
     if (auto* body = shot->GetComponent<Rigidbody2D>()) body->AddTorque(Speed * 2, ForceMode2D::Impulse);

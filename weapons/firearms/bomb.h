@@ -11,8 +11,10 @@ class bomb final : public Firearm {
 public:
     static constexpr int kSpecialReload = 90;
     static constexpr int kRecoilAbove = 220;
+    static constexpr float kBlastDamage = 0.1f;
 
     std::vector<Ref<GameObject>> SuperBullet; // the bombs
+    std::vector<Ref<GameObject>> Blasts;      // each bomb's blast, in the same order
 
     void FixedUpdate() override;
 };
