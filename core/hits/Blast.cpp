@@ -38,13 +38,13 @@ GameObject* BuildBall(GameObject* root, const Blast::BlastLook& look) {
     flash->seconds = static_cast<float>(look.growSteps) * 0.02f;
     flash->sound = look.sound;
     auto* glow = ball->AddComponent<SpriteRenderer>();
-    glow->SetCircle(look.ballRadius * 1.25f * look.size);
+    glow->SetCircle(look.ballRadius * 2.6f * look.size);
     glow->color = look.fire.WithAlpha(0.55f);
     auto* core = ball->AddComponent<SpriteRenderer>();
-    core->SetCircle(look.ballRadius * 0.85f * look.size);
+    core->SetCircle(look.ballRadius * 1.6f * look.size);
     core->color = look.hot;
     auto* ring = ball->AddComponent<SpriteRenderer>();
-    ring->SetRing(look.ballRadius * 1.25f * look.size, look.ballRadius * 0.18f * look.size);
+    ring->SetRing(look.ballRadius * 2.6f * look.size, look.ballRadius * 0.3f * look.size);
     ring->color = look.hot.WithAlpha(0.9f);
     int order = look.sortingOrder;
     for (SpriteRenderer* s : {glow, core, ring}) {

@@ -21,7 +21,7 @@ void BlastFlash::OnEnable() {
 void BlastFlash::Update() {
     float left = seconds > 0 ? std::max(0.0f, 1 - age_ / seconds) : 0;
     for (const Faded& f : sprites_)
-        if (f.sprite) f.sprite->color.a = f.alpha * left * left;
+        if (f.sprite) f.sprite->color.a = f.alpha * left;
     age_ += Time::deltaTime();
 }
 

@@ -29,7 +29,9 @@ void Firearm::ReadAim() {
 void Firearm::AimForce() {
     if (!rb) return;
     Vector2 at = Muzzle ? Muzzle->position().xy() : rb->position();
-    rb->AddForceAtPosition(direction * maniment * Time::fixedDeltaTime(), at);
+    // Let go, the loose grip still keeps the barrel, gently, where it last aimed.
+    Vector2 pull = direction.Magnitude() != 0 ? direction : Power * kIdleHold;
+    rb->AddForceAtPosition(pull * maniment * Time::fixedDeltaTime(), at);
 }
 
 void Firearm::KinMove(Vector2 delta) {

@@ -41,13 +41,15 @@ public:
 
     void Start() override;
 
-    // Steps after which nothing is armed or fired.
+    // Share of the aiming force that holds the barrel on the last aim while the stick is let go.
+    static constexpr float kIdleHold = 0.6f;
+    // Steps from the start in which nothing is armed or fired.
     static constexpr int kWarmUpSteps = WeaponInput::kWarmUpSteps;
 
 protected:
     // Reads the aim into direction (normalised) and keeps it in Power when it is not zero.
     void ReadAim();
-    // The swing toward the aim: direction x maniment x the fixed step on rb.
+    // The swing toward the aim: direction x maniment x the fixed step, at the muzzle.
     void AimForce();
     // Moves rb to its position + delta x the fixed step by the end of the step.
     void KinMove(Vector2 delta);

@@ -163,12 +163,6 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     head->outlineWidth = 0.03f;
     head->sortingLayerOrder = mount.sortingLayerOrder;
     head->sortingOrder = mount.sortingOrder + 1;
-    auto* glow = loaded->AddComponent<SpriteRenderer>();
-    glow->SetCircle(0.05f);
-    glow->offset = {mount.playerTwo ? -0.07f : 0.07f, 0};
-    glow->color = {1.0f, 0.3f, 0.25f, 1};
-    glow->sortingLayerOrder = mount.sortingLayerOrder;
-    glow->sortingOrder = mount.sortingOrder + 2;
     launcher->gunsprite = head;
     launcher->PowerAbility = Clip("rocket");
     launcher->PowerAbilityBigShot = Clip("rocket");
