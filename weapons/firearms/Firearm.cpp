@@ -29,8 +29,8 @@ void Firearm::ReadAim() {
 void Firearm::AimForce() {
     if (!rb) return;
     Vector2 at = Muzzle ? Muzzle->position().xy() : rb->position();
-    // Let go, the loose grip still keeps the barrel, gently, where it last aimed.
-    Vector2 pull = direction.Magnitude() != 0 ? direction : Power * kIdleHold;
+    // Let go, the loose grip still keeps the barrel where it last aimed.
+    Vector2 pull = direction.Magnitude() != 0 ? direction : Power;
     rb->AddForceAtPosition(pull * maniment * Time::fixedDeltaTime(), at);
 }
 

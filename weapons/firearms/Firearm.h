@@ -41,8 +41,6 @@ public:
 
     void Start() override;
 
-    // Share of the aiming force that holds the barrel on the last aim while the stick is let go.
-    static constexpr float kIdleHold = 0.6f;
     // Steps from the start in which nothing is armed or fired.
     static constexpr int kWarmUpSteps = WeaponInput::kWarmUpSteps;
 

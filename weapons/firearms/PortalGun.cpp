@@ -15,8 +15,10 @@ void PortalGun::FixedUpdate() {
 
     ReadAim();
     if (rb) {
+        // As every loose-held gun, it keeps its last aim while the stick is let go.
+        Vector2 pull = direction.Magnitude() != 0 ? direction : Power;
         Vector2 from = Muzzle ? Muzzle->position().xy() : rb->position();
-        rb->AddForceAtPosition(direction * maniment, from + direction * kLever);
+        rb->AddForceAtPosition(pull * maniment, from + pull * kLever);
     }
 
     if (Cooldown <= 0) ReleaseTrigger();
