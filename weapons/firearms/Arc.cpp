@@ -22,6 +22,9 @@ Rigidbody2D* BodyOf(GameObject* go) { return go ? go->GetComponent<Rigidbody2D>(
 
 void Arc::Start() {
     Firearm::Start();
+    // Swept every step, the bow's crescent (many convex pieces, swinging loose) cost more than the
+    // rest of the fight together; it hits lightly itself, and its arrows are swept.
+    if (rb) rb->SetCollisionDetection(CollisionDetectionMode2D::Discrete);
     if (BrasCorrection) {
         BrasCorrection->SetUseLimits(true);
         BrasCorrection->SetLimits({-1, 1});

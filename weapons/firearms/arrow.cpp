@@ -25,7 +25,8 @@ void arrow::FixedUpdate() {
     }
     if (!HasTouch && rb_) {
         Vector2 v = rb_->velocity();
-        if (v.SqrMagnitude() > 0) rb_->SetRotation(std::atan2(v.y, v.x) * kRad2Deg - angleRot);
+        // Turned by the solver, not teleported, so the world need not look for its contacts anew.
+        if (v.SqrMagnitude() > 0) rb_->MoveRotation(std::atan2(v.y, v.x) * kRad2Deg - angleRot);
     }
 }
 

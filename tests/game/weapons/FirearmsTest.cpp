@@ -302,7 +302,8 @@ TEST_F(FirearmTest, AnArrowSticksAndGoesSevenStepsLater) {
     GameObject* shot = bow->SuperBullet[0];
     auto* flight = shot->GetComponent<arrow>();
     shot->GetComponent<Rigidbody2D>()->SetVelocity({8, -20}); // into the ground ahead
-    Step();
+    Step(2); // a quarter turn a step at the most
+    ASSERT_FALSE(flight->HasTouch);
     EXPECT_NEAR(shot->transform()->eulerZ(), std::atan2(-20.0f, 8.0f) * kRad2Deg - 90, 3) << "head first";
     while (!flight->HasTouch && steps++ < 400) Step();
     ASSERT_TRUE(flight->HasTouch);
