@@ -25,7 +25,7 @@ public:
     static constexpr float kGhostAlpha = 0.35f;
     static constexpr float kNock = 0.5f;      // along the arrow's own up from the nock
     static constexpr float kLoose = 1.23f;
-    static constexpr float kArrowDamage = 0.04f;
+    static constexpr float kArrowDamage = 0.06f;
 
     std::vector<Ref<GameObject>> SuperBullet; // the arrows
     int CooldownUlt = 0;

@@ -21,7 +21,7 @@ public:
     static constexpr float kSteepDown = -0.7f;   // Power.y below this: the rocket jump
     static constexpr float kKick = 20, kJump = 35;
     static constexpr float kShotDamage = 0.15f;
-    static constexpr float kRocketDamage = 0.06f, kBlastDamage = 0.12f; // the special's rocket and its blast
+    static constexpr float kRocketDamage = 0.04f, kBlastDamage = 0.08f; // the special's rocket and its blast
     static constexpr float kShotScale = 1.3f;
 
     std::vector<Ref<GameObject>> arrow; // the small rockets

@@ -150,7 +150,7 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     Common(launcher, root, mount);
     launcher->maniment = 1500;
     launcher->speed = 0.5f;
-    launcher->SpeedBull = 2.5f;
+    launcher->SpeedBull = 1.8f;
     launcher->Muzzle = ShotArt::Muzzle(root, mount, {1.0f, 0.16f}, {0, -1});
     launcher->mainHing = root->GetComponent<HingeJoint2D>();
     // The loaded rocket's head at the mouth is the ready sign: gone while it reloads.
@@ -169,7 +169,7 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body small;
     small.mass = 0.1f;
-    small.gravityScale = 0.1f;
+    small.gravityScale = 0.3f; // slow and dropping: hard to land from afar
     for (int i = 0; i < 3; ++i) {
         GameObject* rocket = ShotArt::Rocket(pool, mount, "Rocket", 0.4f, small);
         launcher->arrow.push_back(Bursting(Hurting(rocket), ShotArt::Sparks(pool, mount, {1.0f, 0.55f, 0.15f, 1}, 14)));
