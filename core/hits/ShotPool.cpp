@@ -10,6 +10,4 @@ GameObject* ShotPool::FirstFree(const std::vector<Ref<GameObject>>& pool) {
     return nullptr;
 }
 
-bool ShotPool::Holds(const GameObject* object) { return object && object->GetComponentInParent<ShotPool>(); }
-
 } // namespace vf

@@ -20,8 +20,6 @@ public:
 
     // The first inactive object of the list, in order; null when every one is in use.
     static GameObject* FirstFree(const std::vector<Ref<GameObject>>& pool);
-    // Whether the object is a pool or lies inside one.
-    static bool Holds(const GameObject* object);
 };
 
 } // namespace vf

@@ -5,9 +5,11 @@
 
 #include "SkillFixture.h"
 #include "core/control/DestroyInTime.h"
+#include "core/hits/Blast.h"
 #include "core/hits/BombExplosion.h"
 #include "core/hits/ShotPool.h"
 #include "core/hits/explosion.h"
+#include "core/match/barre.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -384,6 +386,27 @@ TEST_F(FirearmTest, ABlastGrowsUntilItMeetsAFighterAndStartsSmallAgain) {
     EXPECT_FALSE(ball->gameObject()->GetComponent<CircleCollider2D>()->enabled());
     Step(3);
     EXPECT_FLOAT_EQ(ball->localScale().x, size);
+}
+
+// A blast of the arena, armed for both fighters: what it meets of fighter 2 is taken off fighter
+// 2's bar, by the part touched, once; fighter 1's bar is left alone.
+TEST_F(FirearmTest, AnArenaBlastHurtsTheFighterItMeets) {
+    Character* other = AddSkilledFighter(true, 3);
+    Step(20);
+    GameObject* barObjects = GameObject::Create("Bars");
+    auto* bar1 = barObjects->AddComponent<barre>();
+    auto* bar2 = GameObject::Create("Bar2", barObjects->transform())->AddComponent<barre>();
+    Blast::BlastLook look;
+    look.layer = 0; // meets both sides
+    GameObject* blast = Blast::Build(nullptr, look);
+    Blast::Arm(blast, bar1, bar2, 0.3f);
+    Vector2 chest = Chest(other);
+    blast->transform()->SetPosition({chest.x - 0.4f, chest.y, 0});
+    blast->SetActive(true);
+    Step(10);
+    EXPECT_LT(bar2->Hp, 1);
+    EXPECT_GE(bar2->Hp, 1 - 0.3f / 1.2f - 1e-4f) << "one hit, at most the head's share";
+    EXPECT_FLOAT_EQ(bar1->Hp, 1);
 }
 
 TEST_F(FirearmTest, PortalShotsAlternateAndOpenWhereTheyLandOrAfter30Steps) {
