@@ -10,6 +10,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PlayerFocusScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/Constants.h"
@@ -95,6 +96,12 @@ void BuildFighters(RectTransform* canvas, SelectMenu* menu, const FighterFigure&
     menu->character2UIPicker = right;
     menu->character1 = left->gameObject();
     menu->character2 = right->gameObject();
+    // With two people choosing, each player's keys or pad stay in their own fighter's panel.
+    for (auto [panel, player] : {std::pair{left, 1}, std::pair{right, 2}}) {
+        auto* scope = panel->gameObject()->AddComponent<PlayerFocusScope>();
+        scope->player = player;
+        scope->SetEnabled(false);
+    }
     menu->character2SelectButton = right->buttonRow->gameObject();
 
     RectTransform* title1 = MakeTitle(RectOf(left), "player1Title", Palette::Blue);
@@ -325,6 +332,19 @@ void SelectMenu::DisplayGameMode(GameMode gameMode) {
         if (tournamentLevelSelect) tournamentLevelSelect->StartMode(TournamentMode::Easy);
         break;
     }
+    // The second fighter's title only toggles the second player in Survival; elsewhere keys and
+    // pads pass it by.
+    if (auto* title = player2Title ? player2Title->GetComponent<Button>() : nullptr)
+        title->SetInteractable(gameMode == GameMode::Survival);
+    UsePlayerPanels();
+}
+
+void SelectMenu::UsePlayerPanels() {
+    GameManager* session = GameManager::Instance();
+    const bool two = session && (session->GameMode == GameMode::Versus ||
+                                 (session->GameMode == GameMode::Survival && session->TwoPlayerSurvival));
+    for (GameObject* panel : {character1.Get(), character2.Get()})
+        if (auto* scope = panel ? panel->GetComponent<PlayerFocusScope>() : nullptr) scope->SetEnabled(two);
 }
 
 void SelectMenu::DisplayMirrorButton(bool isOn) {
@@ -345,6 +365,7 @@ void SelectMenu::DisplayPlayer2InSurvival() {
     SetShown(character2, two);
     if (playersIcon) playersIcon->drawing = two ? MenuIcons::TwoPlayers() : MenuIcons::OnePlayer();
     if (playersText) playersText->text = two ? "2 PLAYERS" : "1 PLAYER";
+    UsePlayerPanels();
 }
 
 void SelectMenu::OnPlayer2ButtonClicked() {

@@ -109,6 +109,8 @@ public:
     void OnPlayButtonclicked();
 
 private:
+    // The fighters' panels are each player's own in the two-player modes.
+    void UsePlayerPanels();
     void OnTournamentModeClicked(TournamentMode mode);
     void CopyPickersToSession() const;
     void ShowCoins(int coins);
