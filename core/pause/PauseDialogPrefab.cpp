@@ -5,6 +5,7 @@
 
 #include "core/pause/PauseDialog.h"
 #include "platform/core/GameObject.h"
+#include "platform/graphics/Art.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Animation.h"
 #include "platform/render/VectorDrawing.h"
@@ -26,51 +27,6 @@ constexpr float kRowHeight = 64;
 constexpr float kMargin = 52;
 constexpr Vector2 kSwitchSize{132, 64};
 constexpr Vector2 kSideSize{128, 64};
-constexpr Color kSwitchOff{0.23f, 0.27f, 0.38f, 1};
-
-VectorLayer Circle(Vector2 centre, float radius, Color fill) {
-    VectorLayer layer;
-    layer.shape = VectorShape::Circle;
-    layer.center = centre;
-    layer.radius = radius;
-    layer.fill = fill;
-    layer.stroke = Palette::Ink;
-    layer.strokeWidth = 0.03f;
-    return layer;
-}
-
-VectorLayer Stroke(std::vector<Vector2> points, Color color) {
-    VectorLayer layer;
-    layer.shape = VectorShape::Polyline;
-    layer.points = std::move(points);
-    layer.stroke = color;
-    layer.strokeWidth = 0.045f;
-    layer.strokeWidthEnd = 0.045f;
-    return layer;
-}
-
-// An on/off switch filling the middle band of the unit square: the track, and the knob at the
-// end of its side with a tick (on) or a cross (off).
-std::shared_ptr<const VectorDrawing> Switch(bool on) {
-    auto drawing = std::make_shared<VectorDrawing>();
-    VectorLayer track;
-    track.shape = VectorShape::RoundedRect;
-    track.size = {0.95f, 0.46f};
-    track.cornerRadius = 0.23f;
-    track.fill = on ? Palette::Gold : kSwitchOff;
-    track.stroke = Palette::Ink;
-    track.strokeWidth = 0.035f;
-    drawing->layers.push_back(track);
-    const float x = on ? 0.235f : -0.235f;
-    drawing->layers.push_back(Circle({x, 0}, 0.18f, on ? Color::White() : Palette::Muted));
-    if (on) {
-        drawing->layers.push_back(Stroke({{x - 0.08f, 0.0f}, {x - 0.02f, 0.06f}, {x + 0.08f, -0.06f}}, Palette::Ink));
-    } else {
-        drawing->layers.push_back(Stroke({{x - 0.06f, -0.06f}, {x + 0.06f, 0.06f}}, Palette::Ink));
-        drawing->layers.push_back(Stroke({{x - 0.06f, 0.06f}, {x + 0.06f, -0.06f}}, Palette::Ink));
-    }
-    return drawing;
-}
 
 float RowY(int row) { return kRowTop - kRowStep * static_cast<float>(row); }
 
@@ -136,8 +92,9 @@ Dialog* PauseDialogPrefab::Build(Transform* parent) {
     AnimationDialogEffector::AddClips(animation, panel, {0, 0});
     go->AddComponent<AnimationDialogEffector>();
     auto* dialog = go->AddComponent<PauseDialog>();
-    dialog->onSprite = Switch(true);
-    dialog->offSprite = Switch(false);
+    // The same switch faces as the settings dialog's.
+    dialog->onSprite = Art::Drawing("Dialogs/toggle_on");
+    dialog->offSprite = Art::Drawing("Dialogs/toggle_off");
     dialog->musicButton = music;
     dialog->showHealthButton = health;
     dialog->characterOutlineButton = outline;
