@@ -2,6 +2,8 @@
 
 #include "arenas/MapController.h"
 #include "arenas/RandomBackgrounds.h"
+#include "core/camera/cameraDualJoystick.h"
+#include "core/match/FightImpact.h"
 #include "core/match/MatchStats.h"
 #include "core/match/PauseWeapon.h"
 #include "core/match/ReadyFightingAnimation.h"
@@ -14,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
@@ -22,6 +25,7 @@
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
 #include "services/TransformUtil.h"
+#include "ui/Widgets.h"
 
 namespace vf {
 namespace {
@@ -175,27 +179,47 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     GameManager* session = GameManager::Instance();
     int level = session ? session->AiLevel : 0;
     float delay = delayEndGameTime;
+    GameObject* text = nullptr;
+    const AudioClip* sound = nullptr;
     // Survival and Tournament end like Single matches until their own endings exist.
     if (mode != GameMode::Versus) {
         if (isPlayer1Win) {
-            if (WinTextWithCoin) WinTextWithCoin->SetActive(true);
-            SoundManager::PlayOneShot(winSound, 1);
+            text = WinTextWithCoin;
+            sound = winSound;
             FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_WIN);
             FireBaseController::PushEventLevelAI_SingleMode_Win(level);
             delay = delayEndGameTime + 2;
         } else {
             FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_FAIL);
             FireBaseController::PushEventLevelAI_SingleMode_Fail(level);
-            if (loseText) loseText->SetActive(true);
-            SoundManager::PlayOneShot(loseSound, 1);
+            text = loseText;
+            sound = loseSound;
         }
     } else {
-        GameObject* text = isPlayer1Win ? player1WinText : player2WinText;
-        if (text) text->SetActive(true);
+        text = isPlayer1Win ? player1WinText : player2WinText;
     }
+    // The knock-out beat first; the result shows when it is over. The replay keeps its own delay.
+    if (FightImpact* impact = FightImpact::Instance) impact->KnockOut();
+    Character* winner = isPlayer1Win ? Character1 : Character2;
+    Character* loser = isPlayer1Win ? Character2 : Character1;
+    if (Camera* cam = Camera::main())
+        if (auto* follow = cam->GetComponent<cameraDualJoystick>())
+            follow->HoldResult(winner ? winner->Corps1 : nullptr, loser ? loser->Corps1 : nullptr);
+    StartCoroutine(ShowResultAfter(FightImpact::kKnockOutBeatSeconds, text, sound, isPlayer1Win));
     StartCoroutine(ReplayAfter(delay));
     StartCoroutine(FixMapAfter(0.05f));
     MatchEnded().Raise(isPlayer1Win);
+}
+
+Routine GameBegin::ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (text) text->SetActive(true);
+    SoundManager::PlayOneShot(sound, 1);
+    Character* winner = isPlayer1Win ? Character1 : Character2;
+    if (winner && winner->Corps1)
+        FightImpact::Celebrate(winner->Corps1->transform()->position().xy(), isPlayer1Win ? Palette::Blue : Palette::Red);
+    const GameMode mode = Mode();
+    if (resultMenu && (mode == GameMode::Single || mode == GameMode::Versus)) resultMenu->SetActive(true);
 }
 
 Routine GameBegin::ReplayAfter(float seconds) {
