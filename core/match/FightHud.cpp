@@ -1,6 +1,7 @@
 #include "core/match/FightHud.h"
 
 #include "core/match/FightImpact.h"
+#include "core/match/FirstMatchHints.h"
 #include "core/match/FightingAnimation.h"
 #include "core/match/GameBegin.h"
 #include "core/match/PlayerTextDisplay.h"
@@ -107,6 +108,10 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
         t->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         return r->gameObject();
     };
+    // The fighter's weapon, named under the bar on its side (the match controller fills it in).
+    RectTransform* weapon = Widgets::MakeRect(holder, "WeaponLabel", {right ? 1.0f : 0.0f, 0}, {0, -34}, {300, 30});
+    Text* weaponText = Widgets::AddTitle(weapon, "", 22, Palette::Text);
+    weaponText->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     GameObject* versusLabel = label("VersusLabel", right ? "PLAYER 2" : "PLAYER 1");
     GameObject* soloLabel = label("SoloLabel", right ? "CPU" : "YOU");
     auto* names = holder->gameObject()->AddComponent<PlayerTextDisplay>();
@@ -152,6 +157,19 @@ void SlowMotion(RectTransform* canvas) {
     Image* image = Widgets::AddImage(overlay, Color::Clear());
     image->raycastTarget = false;
     overlay->gameObject()->AddComponent<SlowmotionController>()->hubImage = image;
+}
+
+// The first-match hints: a pill under the pause button, between the health bars.
+void Hints(RectTransform* canvas) {
+    RectTransform* panel = Widgets::MakeRect(canvas, "FirstMatchHint", {0.5f, 1}, {0, -128}, {760, 52});
+    Widgets::AddImage(panel, Palette::Panel.WithAlpha(0.85f), 26)->raycastTarget = false;
+    RectTransform* label = Widgets::MakeFill(panel, "Line");
+    Text* line = Widgets::AddTitle(label, "", 26, Palette::Gold);
+    GameObject* watcher = GameObject::Create("FirstMatchHints", canvas->transform());
+    auto* hints = watcher->AddComponent<FirstMatchHints>();
+    hints->panel = panel->gameObject();
+    hints->line = line;
+    panel->gameObject()->SetActive(false);
 }
 
 // The knock-out's white flash: over the fight and the slow motion's shade, under the bars and texts.
@@ -208,6 +226,7 @@ void FightHud::Build(GameBegin* match) {
     RectTransform* canvas = Widgets::MakeCanvas("FightHud", 40);
     SlowMotion(canvas);
     ImpactFlash(canvas);
+    Hints(canvas);
     match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
     match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
     match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);

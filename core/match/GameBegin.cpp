@@ -1,5 +1,8 @@
 #include "core/match/GameBegin.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "arenas/MapController.h"
 #include "arenas/RandomBackgrounds.h"
 #include "core/camera/cameraDualJoystick.h"
@@ -17,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
@@ -36,6 +41,30 @@ GameMode Mode() {
 }
 
 barre* BarBelow(GameObject* holder) { return holder ? holder->GetComponentInChildren<barre>(true) : nullptr; }
+
+// Weapons are small and meet the fighters' colours and every arena's: an ink outline on each part
+// of the one in hand keeps its shape readable in a clinch.
+constexpr float kWeaponOutline = 0.07f;
+
+void OutlineWeapon(Character* fighter, int weaponIndex) {
+    if (!fighter || !fighter->characterWeapon || !fighter->characterWeapon->weaponHolder) return;
+    Transform* weapon = fighter->characterWeapon->weaponHolder->GetChild(weaponIndex);
+    if (!weapon) return;
+    for (SpriteRenderer* sprite : weapon->gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
+        sprite->outlineWidth = std::max(sprite->outlineWidth, kWeaponOutline);
+        sprite->outlineColor = Palette::Ink;
+    }
+}
+
+void NameWeapon(GameObject* healthBar, int weaponIndex) {
+    Transform* label = healthBar ? healthBar->transform()->Find("WeaponLabel") : nullptr;
+    Text* text = label ? label->gameObject()->GetComponent<Text>() : nullptr;
+    GameData* data = GameData::Instance();
+    if (!text || !data || weaponIndex < 0 || weaponIndex >= static_cast<int>(data->Weapons.size())) return;
+    std::string name = data->Weapons[static_cast<size_t>(weaponIndex)].Name;
+    for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text->text = name;
+}
 
 } // namespace
 
@@ -112,6 +141,10 @@ void GameBegin::SetWeaponCharacterWeapons(const CharacterPicker& picker1, const 
     if (session && session->RandomSameWeapon) weaponIndex2 = weaponIndex1;
     Character1->SetWeapon(weaponIndex1);
     Character2->SetWeapon(weaponIndex2);
+    OutlineWeapon(Character1, weaponIndex1);
+    OutlineWeapon(Character2, weaponIndex2);
+    NameWeapon(LeftHealthBar, weaponIndex1);
+    NameWeapon(RightHealthBar, weaponIndex2);
 }
 
 void GameBegin::CreateVsModeMap() {
