@@ -66,7 +66,8 @@ void barre::Update() {
     // Each new loss restarts the wait, so a flurry of hits lingers as one block.
     if (Hp < lastSeenHp_) lagWait_ = 0;
     lastSeenHp_ = Hp;
-    const float shown = std::max(Hp, 0.0f);
+    // Written so that a health that is not a number reads as empty instead of spreading into the bar.
+    const float shown = Hp > 0 ? std::min(Hp, 1.0f) : 0.0f;
     if (shown >= lagHp_) lagHp_ = shown;
     else if (lagWait_ < kLagLingerSeconds) lagWait_ += dt;
     else lagHp_ = std::max(shown, lagHp_ - kLagDrainPerSecond * dt);
