@@ -22,6 +22,8 @@ constexpr float kResultMinSize = 9.5f;
 // How high above the framed fighters the view's centre sits, as a share of the view's half
 // height: the fighters stand in the lower part, the health bars take the top.
 constexpr float kResultLift = 0.25f;
+// How far below the winner the loser may lie and still share the view, in world units.
+constexpr float kResultFallen = 3.0f;
 // The result's framing eases in at this rate (per second of real time).
 constexpr float kResultEase = 2.5f;
 
@@ -36,7 +38,8 @@ cameraDualJoystick::Framing cameraDualJoystick::ResultFraming(Vector2 winner, Ve
     const float halfWidth = std::fabs(winner.x - loser.x) * 0.5f + 4;
     const float halfHeight = std::fabs(winner.y - loser.y) * 0.5f + 3;
     const float needed = std::max(halfWidth / kAspect, halfHeight / (1 - kResultLift));
-    if (needed <= kResultMaxSize) {
+    // A loser fallen well below the winner (into a pit) is not followed down.
+    if (needed <= kResultMaxSize && loser.y > winner.y - kResultFallen) {
         const float size = std::max(needed, kResultMinSize);
         const Vector2 middle = (winner + loser) * 0.5f;
         return {{middle.x, middle.y + kResultLift * size}, size, true};

@@ -189,9 +189,9 @@ GameObject* ResultButtons() {
     RectTransform* canvas = Widgets::MakeCanvas("ResultMenu", kResultCanvasOrder);
     RectTransform* backdrop = Widgets::MakeFill(canvas, "Backdrop");
     Widgets::AddImage(backdrop, Color::Clear());
-    Button* rematch = Widgets::MakeButton(canvas, "RematchButton", "REMATCH", {0.5f, 0.5f}, {-140, -100}, {240, 80});
+    Button* rematch = Widgets::MakeButton(canvas, "RematchButton", "REMATCH", {0.5f, 0.5f}, {-140, -250}, {240, 80});
     rematch->focusFirst = true;
-    Button* home = Widgets::MakeButton(canvas, "ResultHomeButton", "HOME", {0.5f, 0.5f}, {140, -100}, {240, 80},
+    Button* home = Widgets::MakeButton(canvas, "ResultHomeButton", "HOME", {0.5f, 0.5f}, {140, -250}, {240, 80},
                                        Palette::Panel);
     for (Button* b : {rematch, home}) b->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     auto* menu = canvas->gameObject()->AddComponent<ResultMenu>();

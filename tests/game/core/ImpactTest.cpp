@@ -66,6 +66,7 @@ TEST(CameraImpactTest, ShakeIsShortAndDampedAndTheResultFramesTheWinnerUnderTheB
     } cases[] = {
         {"side by side: both in the view", {0, 0}, {6, 0}, true},
         {"the loser deep in the pit: the winner alone", {0, 0}, {3, -40}, false},
+        {"the loser just fallen off the edge: the winner alone", {0, 0}, {3, -6}, false},
         {"the loser far across the arena: the winner alone", {-20, 0}, {40, 0}, false},
     };
     for (const Case& c : cases) {
