@@ -68,7 +68,10 @@ struct GraphicsDevice::Impl {
             windowWidth = w;
             windowHeight = h;
         }
-        if (w != box.outputWidth || h != box.outputHeight) box = Letterbox::Fit(w, h);
+        if (w != box.outputWidth || h != box.outputHeight) {
+            box = Letterbox::Fit(w, h);
+            text->FollowOutput(w, h);
+        }
     }
 
     SDL_Rect ViewportRect() const { return {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight}; }

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "RenderTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Tessellator.h"
+#include "platform/render/TextCache.h"
 
 namespace vf::test {
 namespace {
@@ -240,6 +242,36 @@ TEST_F(DeviceTest, TextCacheStaysWithinItsLimitAndStillDraws) {
     device_->SetTextCacheLimits(1024, 64u << 20);
     ASSERT_TRUE(frame);
     EXPECT_GT(FindInk(*frame).count, 20);
+}
+
+TEST(TextCacheBudget, TextGrowingInKeepsAFewScreensOfTexturesWhateverTheOutput) {
+    const struct {
+        const char* why;
+        int width, height;
+        std::size_t limit;
+    } cases[] = {
+        {"small window: the least budget", 640, 360, TextCache::kLeastBytes},
+        {"full HD: two screens", 1920, 1080, 2u * 1920 * 1080 * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto device = GraphicsDevice::CreateOffscreen(c.width, c.height);
+        ASSERT_NE(device, nullptr);
+        std::size_t mostHeld = 0;
+        // A title growing in over a second, a new size every frame, outlined as the fight's are.
+        for (int frame = 0; frame < 50; ++frame) {
+            device->BeginFrame(Color::Black());
+            mostHeld = std::max(mostHeld, device->TextStats().bytes);
+            TextStyle title;
+            title.size = 60.0f + 4.0f * static_cast<float>(frame);
+            title.bold = true;
+            title.outline = 6;
+            device->DrawText("READY?", {640, 360}, title);
+            device->EndFrame();
+        }
+        EXPECT_LE(mostHeld, c.limit);
+        EXPECT_GT(device->TextStats().misses, 50u);
+    }
 }
 
 // Windowed devices on SDL's dummy video driver, which needs no display.
