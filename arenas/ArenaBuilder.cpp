@@ -9,6 +9,8 @@
 #include "arenas/GameMap.h"
 #include "arenas/PieceArt.h"
 #include "arenas/map.h"
+#include "arenas/ArenaAmbience.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
@@ -84,6 +86,10 @@ GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
     GameObject* slots = GameObject::Create("PropSlots", root->transform());
     for (const PropSlot& slot : layout.propSlots)
         GameObject::Create(slot.name, slots->transform())->transform()->SetPosition(slot.position);
+
+    if (layout.ambience != AmbienceKind::None)
+        root->AddComponent<ArenaAmbience>()->clip =
+            AudioSystem::Of(Runtime::Current()).Clip(ArenaAmbience::ClipName(layout.ambience));
     return root;
 }
 
