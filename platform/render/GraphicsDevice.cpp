@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Tessellator.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/WindowManagerCheck.h"
 
 namespace vf {
 namespace {
@@ -32,6 +33,10 @@ struct GraphicsDevice::Impl {
     bool software = false;
     Letterbox box;
     int windowWidth = kDesignWidth, windowHeight = kDesignHeight;
+    // Fullscreen done by hand, with no window manager to do it: a borderless window over the
+    // display, and the window it was before.
+    bool coveringDisplay = false;
+    SDL_Rect windowed{0, 0, kDesignWidth, kDesignHeight};
     std::unique_ptr<vf::TextCache> text;
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> separated;
@@ -72,6 +77,28 @@ struct GraphicsDevice::Impl {
             box = Letterbox::Fit(w, h);
             text->FollowOutput(w, h);
         }
+    }
+
+    void CoverDisplay(bool cover) {
+        if (cover == coveringDisplay) return;
+        if (cover) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) {
+                Log::Warning(std::string("Graphics: cannot go fullscreen, the display's size is unknown: ") +
+                             SDL_GetError());
+                return;
+            }
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        } else {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        }
+        coveringDisplay = cover;
     }
 
     SDL_Rect ViewportRect() const { return {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight}; }
@@ -346,15 +373,21 @@ bool GraphicsDevice::SavePng(const std::string& path) {
 void GraphicsDevice::SetFullscreen(bool fullscreen) {
     Impl& d = *impl_;
     if (!d.window) return;
-    if (SDL_SetWindowFullscreen(d.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    // Without a window manager SDL's fullscreen changes only what SDL believes the window's size
+    // is: the frame would be drawn for the screen into the window as it was, most of it unseen.
+    if (d.coveringDisplay || !HasWindowManager(d.window)) {
+        d.CoverDisplay(fullscreen);
+    } else if (SDL_SetWindowFullscreen(d.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Graphics: cannot change fullscreen: ") + SDL_GetError());
+    }
     d.RefreshSize();
 }
 
 void GraphicsDevice::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
 bool GraphicsDevice::IsFullscreen() const {
-    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return impl_->window &&
+           (impl_->coveringDisplay || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void GraphicsDevice::OnWindowResized() { impl_->RefreshSize(); }
