@@ -20,6 +20,27 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 } // namespace
 
+// The pixel size text is rasterised at. Up to kExactPixels it is the size asked for; larger text,
+// often a title growing or pulsing through every size, is rasterised at the nearest of sizes a
+// twelfth of an octave apart and stretched the last few percent, so such an animation makes a
+// handful of textures instead of one a frame.
+struct TextRaster {
+    static constexpr int kExactPixels = 64;
+    static constexpr float kStepsPerOctave = 12;
+    int size = 0;
+    float stretch = 1; // drawn size / rasterised size
+
+    static TextRaster For(int pixels) {
+        if (pixels <= kExactPixels) return {pixels, 1.0f};
+        const float steps = std::round(kStepsPerOctave * std::log2(static_cast<float>(pixels) / kExactPixels));
+        const int size = static_cast<int>(std::lround(kExactPixels * std::exp2(steps / kStepsPerOctave)));
+        return {size, static_cast<float>(pixels) / static_cast<float>(size)};
+    }
+    int Wrap(int wrapPixels) const {
+        return wrapPixels > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapPixels) / stretch))) : 0;
+    }
+};
+
 struct GraphicsDevice::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -139,12 +160,15 @@ struct GraphicsDevice::Impl {
         Log::Warning("Graphics: a mesh was not drawn: " + why);
     }
 
-    void Blit(const TextTexture& t, int x, int y, Color color) {
+    void Blit(const TextTexture& t, int x, int y, Color color, float stretch) {
         SDL_Color c = ToSdl(color);
         if (c.a == 0) return;
         SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t.texture, c.a);
-        SDL_Rect dst{x, y, t.width, t.height};
+        // Texel for pixel stays sharp with nearest sampling; stretched text needs filtering.
+        SDL_SetTextureScaleMode(t.texture, stretch == 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_Rect dst{x, y, static_cast<int>(std::lround(static_cast<float>(t.width) * stretch)),
+                     static_cast<int>(std::lround(static_cast<float>(t.height) * stretch))};
         SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
     }
 
@@ -283,27 +307,32 @@ void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, const
     Impl& d = *impl_;
     int px = d.PixelSize(style.size);
     if (px == 0 || utf8.empty()) return;
-    int wrap = d.WrapWidth(style.maxWidth);
-    const TextTexture* body = d.text->Get(utf8, px, style.bold, wrap, 0, style.align);
+    const TextRaster raster = TextRaster::For(px);
+    int wrap = raster.Wrap(d.WrapWidth(style.maxWidth));
+    const TextTexture* body = d.text->Get(utf8, raster.size, style.bold, wrap, 0, style.align);
     if (!body) return;
-    int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * d.box.scale))) : 0;
-    const TextTexture* ring = outline > 0 ? d.text->Get(utf8, px, style.bold, wrap, outline, style.align) : nullptr;
+    int outline = style.outline > 0
+                      ? std::max(1, static_cast<int>(std::lround(style.outline * d.box.scale / raster.stretch)))
+                      : 0;
+    const TextTexture* ring =
+        outline > 0 ? d.text->Get(utf8, raster.size, style.bold, wrap, outline, style.align) : nullptr;
 
     Vector2 anchor = d.box.ToOutput(logicalPos);
-    float w = static_cast<float>(body->width), h = static_cast<float>(body->height);
+    float w = static_cast<float>(body->width) * raster.stretch, h = static_cast<float>(body->height) * raster.stretch;
     float x = anchor.x - (style.align == TextAlign::Center ? 0.5f * w : style.align == TextAlign::Right ? w : 0);
     float y = anchor.y - (style.valign == TextVAlign::Middle ? 0.5f * h : style.valign == TextVAlign::Bottom ? h : 0);
-    // Whole output pixels: glyphs are drawn texel for pixel.
+    // Whole output pixels: glyphs are drawn texel for pixel (large text nearly so).
     int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    const int rim = static_cast<int>(std::lround(static_cast<float>(outline) * raster.stretch));
 
     if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
         int sx = static_cast<int>(std::lround(style.shadowOffset.x * d.box.scale));
         int sy = static_cast<int>(std::lround(style.shadowOffset.y * d.box.scale));
-        if (ring) d.Blit(*ring, ix - outline + sx, iy - outline + sy, style.shadowColor);
-        else d.Blit(*body, ix + sx, iy + sy, style.shadowColor);
+        if (ring) d.Blit(*ring, ix - rim + sx, iy - rim + sy, style.shadowColor, raster.stretch);
+        else d.Blit(*body, ix + sx, iy + sy, style.shadowColor, raster.stretch);
     }
-    if (ring) d.Blit(*ring, ix - outline, iy - outline, style.outlineColor);
-    d.Blit(*body, ix, iy, style.color);
+    if (ring) d.Blit(*ring, ix - rim, iy - rim, style.outlineColor, raster.stretch);
+    d.Blit(*body, ix, iy, style.color, raster.stretch);
 }
 
 void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, float sizeLogicalPx, Color color,
@@ -322,10 +351,12 @@ Vector2 GraphicsDevice::MeasureText(const std::string& utf8, float sizeLogicalPx
     Impl& d = *impl_;
     int px = d.PixelSize(sizeLogicalPx);
     if (px == 0) return {};
-    if (utf8.empty()) return {0, static_cast<float>(d.text->LineHeight(px, bold)) / d.box.scale};
-    const TextTexture* t = d.text->Get(utf8, px, bold, d.WrapWidth(maxWidth), 0, TextAlign::Left);
+    const TextRaster raster = TextRaster::For(px);
+    const float toLogical = raster.stretch / d.box.scale;
+    if (utf8.empty()) return {0, static_cast<float>(d.text->LineHeight(raster.size, bold)) * toLogical};
+    const TextTexture* t = d.text->Get(utf8, raster.size, bold, raster.Wrap(d.WrapWidth(maxWidth)), 0, TextAlign::Left);
     if (!t) return {};
-    return {static_cast<float>(t->width) / d.box.scale, static_cast<float>(t->height) / d.box.scale};
+    return {static_cast<float>(t->width) * toLogical, static_cast<float>(t->height) * toLogical};
 }
 
 const TextCacheStats& GraphicsDevice::TextStats() const { return impl_->text->Stats(); }

@@ -274,6 +274,36 @@ TEST(TextCacheBudget, TextGrowingInKeepsAFewScreensOfTexturesWhateverTheOutput) 
     }
 }
 
+TEST_F(DeviceTest, LargeTextThroughEverySizeTakesAFewTexturesAndStillGrowsSmoothly) {
+    const TextCacheStats before = device_->TextStats();
+    float lastWidth = 0;
+    for (int size = 100; size <= 300; ++size) {
+        const float width = device_->MeasureText("FIGHT!", static_cast<float>(size), true).x;
+        ASSERT_GE(width, lastWidth) << size;
+        EXPECT_NEAR(width, device_->MeasureText("FIGHT!", 100, true).x * static_cast<float>(size) / 100.0f,
+                    width * 0.03f)
+            << size;
+        lastWidth = width;
+    }
+    // Two hundred sizes over an octave and a half: about twenty textures, not two hundred.
+    EXPECT_LT(device_->TextStats().misses - before.misses, 25u);
+    // Labels keep their exact size, texel for pixel.
+    const TextCacheStats small = device_->TextStats();
+    for (int size = 20; size <= 40; ++size) device_->MeasureText("Score", static_cast<float>(size));
+    EXPECT_EQ(device_->TextStats().misses - small.misses, 21u);
+    // Stretched text is still drawn where it belongs.
+    TextStyle title;
+    title.size = 150;
+    title.bold = true;
+    title.align = TextAlign::Center;
+    title.valign = TextVAlign::Middle;
+    CapturedFrame frame = RenderText("FIGHT!", {640, 360}, title);
+    InkBox ink = FindInk(frame);
+    const Vector2 size = device_->MeasureText("FIGHT!", 150, true);
+    EXPECT_NEAR(static_cast<float>(ink.x1 - ink.x0), size.x, size.x * 0.1f);
+    EXPECT_NEAR(static_cast<float>(ink.x0 + ink.x1) * 0.5f, 640, 10);
+}
+
 // Windowed devices on SDL's dummy video driver, which needs no display.
 class WindowedDeviceTest : public ::testing::Test {
 protected:
