@@ -21,19 +21,19 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 } // namespace
 
 // The pixel size text is rasterised at. Up to kExactPixels it is the size asked for; larger text,
-// often a title growing or pulsing through every size, is rasterised at the nearest of sizes a
-// twelfth of an octave apart and stretched the last few percent, so such an animation makes a
-// handful of textures instead of one a frame.
+// often a title growing or pulsing through every size, is rasterised at the next of sizes a
+// quarter of an octave apart and drawn shrunk to the size asked for (never enlarged, which would
+// blur it), so such an animation makes a handful of textures instead of one a frame.
 struct TextRaster {
     static constexpr int kExactPixels = 64;
-    static constexpr float kStepsPerOctave = 12;
+    static constexpr float kStepsPerOctave = 4;
     int size = 0;
-    float stretch = 1; // drawn size / rasterised size
+    float stretch = 1; // drawn size / rasterised size, at most 1
 
     static TextRaster For(int pixels) {
         if (pixels <= kExactPixels) return {pixels, 1.0f};
-        const float steps = std::round(kStepsPerOctave * std::log2(static_cast<float>(pixels) / kExactPixels));
-        const int size = static_cast<int>(std::lround(kExactPixels * std::exp2(steps / kStepsPerOctave)));
+        const float steps = std::ceil(kStepsPerOctave * std::log2(static_cast<float>(pixels) / kExactPixels) - 1e-4f);
+        const int size = std::max(pixels, static_cast<int>(std::ceil(kExactPixels * std::exp2(steps / kStepsPerOctave))));
         return {size, static_cast<float>(pixels) / static_cast<float>(size)};
     }
     int Wrap(int wrapPixels) const {
@@ -321,7 +321,7 @@ void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, const
     float w = static_cast<float>(body->width) * raster.stretch, h = static_cast<float>(body->height) * raster.stretch;
     float x = anchor.x - (style.align == TextAlign::Center ? 0.5f * w : style.align == TextAlign::Right ? w : 0);
     float y = anchor.y - (style.valign == TextVAlign::Middle ? 0.5f * h : style.valign == TextVAlign::Bottom ? h : 0);
-    // Whole output pixels: glyphs are drawn texel for pixel (large text nearly so).
+    // Whole output pixels: glyphs are drawn texel for pixel (large text shrunk a little).
     int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
     const int rim = static_cast<int>(std::lround(static_cast<float>(outline) * raster.stretch));
 

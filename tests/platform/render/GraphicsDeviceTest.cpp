@@ -244,7 +244,7 @@ TEST_F(DeviceTest, TextCacheStaysWithinItsLimitAndStillDraws) {
     EXPECT_GT(FindInk(*frame).count, 20);
 }
 
-TEST(TextCacheBudget, TextGrowingInKeepsAFewScreensOfTexturesWhateverTheOutput) {
+TEST(TextCacheBudget, ChangingBigTextKeepsAFewScreensOfTexturesWhateverTheOutput) {
     const struct {
         const char* why;
         int width, height;
@@ -258,15 +258,15 @@ TEST(TextCacheBudget, TextGrowingInKeepsAFewScreensOfTexturesWhateverTheOutput) 
         auto device = GraphicsDevice::CreateOffscreen(c.width, c.height);
         ASSERT_NE(device, nullptr);
         std::size_t mostHeld = 0;
-        // A title growing in over a second, a new size every frame, outlined as the fight's are.
+        // Big outlined text that changes every frame, a count running up.
         for (int frame = 0; frame < 50; ++frame) {
             device->BeginFrame(Color::Black());
             mostHeld = std::max(mostHeld, device->TextStats().bytes);
             TextStyle title;
-            title.size = 60.0f + 4.0f * static_cast<float>(frame);
+            title.size = 200.0f;
             title.bold = true;
             title.outline = 6;
-            device->DrawText("READY?", {640, 360}, title);
+            device->DrawText("ROUND " + std::to_string(100 + frame), {640, 360}, title);
             device->EndFrame();
         }
         EXPECT_LE(mostHeld, c.limit);
@@ -281,12 +281,12 @@ TEST_F(DeviceTest, LargeTextThroughEverySizeTakesAFewTexturesAndStillGrowsSmooth
         const float width = device_->MeasureText("FIGHT!", static_cast<float>(size), true).x;
         ASSERT_GE(width, lastWidth) << size;
         EXPECT_NEAR(width, device_->MeasureText("FIGHT!", 100, true).x * static_cast<float>(size) / 100.0f,
-                    width * 0.03f)
+                    width * 0.04f)
             << size;
         lastWidth = width;
     }
-    // Two hundred sizes over an octave and a half: about twenty textures, not two hundred.
-    EXPECT_LT(device_->TextStats().misses - before.misses, 25u);
+    // Two hundred sizes over an octave and a half: a few textures, not two hundred.
+    EXPECT_LT(device_->TextStats().misses - before.misses, 10u);
     // Labels keep their exact size, texel for pixel.
     const TextCacheStats small = device_->TextStats();
     for (int size = 20; size <= 40; ++size) device_->MeasureText("Score", static_cast<float>(size));
