@@ -15,32 +15,13 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/NotificationController.h"
+#include "support/TimeZone.h"
 
 namespace vf {
 namespace {
 
 using ::testing::AnyOf;
 using ::testing::Eq;
-
-// Sets the process's time zone for one test and puts the old one back.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~TimeZone() {
-        if (old_) ::setenv("TZ", old_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
 
 std::time_t LocalMoment(int year, int month, int day, int hour, int minute, int second = 0) {
     std::tm fields{};
@@ -143,7 +124,7 @@ protected:
         LocalNotifications::Send(left);
     }
 
-    TimeZone zone{"UTC"};
+    test::TimeZone zone{"UTC"};
     std::time_t now = LocalMoment(2025, 1, 11, 14, 3, 27);
 };
 
@@ -252,7 +233,7 @@ TEST_F(NotificationPlanTest, AFirstLaunchSettingThatIsNoDateStartsTheFirstPlanAg
 
 TEST_F(NotificationPlanTest, SlotsKeepTheirLocalHourAcrossSummerTime) {
     // Summer time begins in Berlin on 30 March 2025; the plan's second and later days lie after it.
-    TimeZone berlin("Europe/Berlin");
+    test::TimeZone berlin("Europe/Berlin");
     now = LocalMoment(2025, 3, 28, 22, 0);
     StartGame();
     const auto& pending = LocalNotifications::Pending();
