@@ -30,7 +30,11 @@ TEST(GamepadRunTest, AScriptedPadMovesTheFocusAndPressesContinueInAWindow) {
     std::string out, errors;
     const std::string args = "--script " + (dir / "pad.json").string() + " --data-dir " + (dir / "data").string();
     // The first press only shows the focus ring; A then presses the home screen's Continue.
-    int status = vf::e2e::RunGame(args, &out, &errors, "", "SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
+    // No session bus and a unit folder of its own: a windowed run would otherwise hand its reminders
+    // to the real desktop's timers.
+    const std::string desktop = "DBUS_SESSION_BUS_ADDRESS= XDG_RUNTIME_DIR='" + dir.string() + "' XDG_CONFIG_HOME='" +
+                                (dir / "config").string() + "' ";
+    int status = vf::e2e::RunGame(args, &out, &errors, "", desktop + "SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
     fs::remove_all(dir);
     ASSERT_EQ(status, 0) << errors;
     EXPECT_NE(errors.find("Gamepad connected: Script pad 1"), std::string::npos) << errors;
