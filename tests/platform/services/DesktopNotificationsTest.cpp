@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,6 +252,21 @@ TEST_F(DesktopNotificationsTest, AFailingCommandIsLoggedWithWhatItMeant) {
     EXPECT_EQ(log.Count("not every reminder has its timer running: systemctl --user enable --now "
                         "vexfold-reminder-5.timer failed (Failed to connect to bus: No medium found)"),
               1);
+}
+
+// systemd's own offline check of the unit files (it reads only the files named, and starts nothing).
+TEST_F(DesktopNotificationsTest, TheUnitsPassSystemdsOwnCheck) {
+    if (std::system("command -v systemd-analyze >/dev/null 2>&1") != 0) GTEST_SKIP() << "systemd-analyze is not installed";
+    auto desktop = std::make_unique<DesktopNotifications>(DesktopNotificationsSetup{
+        units, tmp / "data/notifications.json", {"/bin/echo", "a b", "100%", "$HOME", "say \"hi\"", "back\\slash"},
+        runner.Runner()});
+    desktop->Schedule(Reminder(3, 90));
+    desktop->WaitIdle();
+    const std::string unit = (fs::path(units) / "vexfold-reminder-3").string();
+    const std::string output = tmp / "verify.txt";
+    const int status = std::system(("systemd-analyze verify '" + unit + ".timer' '" + unit + ".service' >'" + output +
+                                    "' 2>&1").c_str());
+    EXPECT_EQ(status, 0) << ReadText(output);
 }
 
 TEST(DesktopNotificationsUnits, TheCommandLineIsQuotedAsSystemdReadsIt) {
