@@ -66,6 +66,7 @@ std::optional<std::time_t> NotificationController::ParseDateTime(const std::stri
 }
 
 void NotificationController::Start() {
+    random_.Seed(Random::Current().NextUInt());
     if (!notificationData) {
         Result<std::shared_ptr<const NotificationData>> loaded = NotificationData::Load();
         if (!loaded) {
@@ -79,7 +80,7 @@ void NotificationController::Start() {
         return;
     }
     const std::time_t now = Now();
-    const int r = Random::Range(1, 3);
+    const int r = random_.Range(1, 3);
 
     if (!PlayerPrefs::HasKey(KEY_NOTIFICATION_DAY_FIRST)) {
         PlanFirstLaunch(now, r);
@@ -158,7 +159,7 @@ void NotificationController::PostTail(std::time_t now, int dayOffset, int idBase
 std::time_t NotificationController::Slot(std::time_t now, int hour, int days) {
     std::tm slot = Local(now);
     slot.tm_hour = hour;
-    slot.tm_min = Random::Range(0, 10) < 6 ? 0 : 30;
+    slot.tm_min = random_.Range(0, 10) < 6 ? 0 : 30;
     slot.tm_sec = 0;
     slot.tm_mday += days;
     // The local clock decides whether that day is in summer time.
@@ -168,7 +169,7 @@ std::time_t NotificationController::Slot(std::time_t now, int hour, int days) {
 
 void NotificationController::Post(std::time_t now, std::time_t fireAt, int id) {
     const size_t count = list_StrInfor.size();
-    const std::string& message = count < 2 ? list_StrInfor[0] : list_StrInfor[static_cast<size_t>(Random::Range(0, static_cast<int>(count)))];
+    const std::string& message = count < 2 ? list_StrInfor[0] : list_StrInfor[static_cast<size_t>(random_.Range(0, static_cast<int>(count)))];
     ScheduleCustom(id, static_cast<int64_t>(fireAt - now), message);
 }
 

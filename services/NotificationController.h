@@ -6,6 +6,8 @@
 // settings written directly to the store.
 //
 // Times are local: a reminder for 19:00 or 19:30 comes at that hour on its day, summer time or not.
+// The plan's draws come from a source of its own, seeded by one draw of the game's, so whether a
+// start plans or not leaves a seeded run's later draws as they were.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "services/NotificationData.h"
 
 namespace vf {
@@ -57,8 +60,10 @@ private:
     // The last day's times for fifteen days, from dayOffset days after today.
     void PostTail(std::time_t now, int dayOffset, int idBase);
     // Today at the hour, minute 0 or 30, plus some days.
-    static std::time_t Slot(std::time_t now, int hour, int days);
+    std::time_t Slot(std::time_t now, int hour, int days);
     void Post(std::time_t now, std::time_t fireAt, int id);
+
+    RandomSource random_;
 };
 
 } // namespace vf

@@ -319,6 +319,32 @@ TEST_F(NotificationPlanTest, DrawsCoverEveryTextBothShiftsAndBothMinutes) {
     EXPECT_LT(share, 0.66);
 }
 
+// A seeded run repeats exactly whatever the saved bookkeeping: planning or not planning takes the
+// same from the game's random source.
+TEST_F(NotificationPlanTest, PlanningOrNotTakesTheSameFromTheGamesRandomSource) {
+    rt.random().Seed(77);
+    StartGame(); // plans
+    const uint32_t afterPlanning = rt.random().NextUInt();
+
+    now += 3600;
+    rt.random().Seed(77);
+    StartGame(); // the same day: plans nothing
+    EXPECT_EQ(rt.random().NextUInt(), afterPlanning);
+
+    // Different seeds still give different plans.
+    std::set<std::vector<std::string>> messages;
+    for (uint64_t seed : {1, 2}) {
+        PlayerPrefs::Install(SettingsStore::OpenInMemory());
+        LocalNotifications::Install(nullptr);
+        rt.random().Seed(seed);
+        StartGame();
+        std::vector<std::string> texts;
+        for (const auto& [id, scheduled] : LocalNotifications::Pending()) texts.push_back(scheduled.notification.message);
+        messages.insert(texts);
+    }
+    EXPECT_EQ(messages.size(), 2u);
+}
+
 TEST_F(NotificationPlanTest, TextListsOfOneOrNone) {
     auto* controller = GameObject::Create("Notifications")->AddComponent<NotificationController>();
     controller->notificationData = ThreeDayPlan();
