@@ -184,16 +184,20 @@ Drawing Bouncer(Vector2 size) {
 
 Drawing Mine() {
     Sketch s;
-    s.Rect({0, 0.09f}, {1.3f, 0.18f}, 0.06f, Hex("#9aa0ac"));
+    // A plate striped in warning colours, under a riveted steel dome.
+    s.Rect({0, 0.09f}, {1.3f, 0.18f}, 0.06f, Hex("#ffd23c"));
+    for (float x = -0.5f; x < 0.6f; x += 0.25f)
+        s.Poly({{x - 0.06f, 0.02f}, {x + 0.06f, 0.02f}, {x + 0.14f, 0.16f}, {x + 0.02f, 0.16f}}, Hex("#2b2f3d"), false);
+    s.Rect({0, 0.09f}, {1.3f, 0.18f}, 0.06f, std::nullopt);
     std::vector<Vector2> dome;
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi * static_cast<float>(i) / 12;
-        dome.push_back({std::cos(a) * 0.48f, 0.18f + std::sin(a) * 0.3f});
+        dome.push_back({std::cos(a) * 0.48f, 0.18f + std::sin(a) * 0.32f});
     }
-    s.Poly(dome, Hex("#eceef4"));
-    s.Line({{-0.3f, 0.3f}, {0.3f, 0.3f}}, 0.05f, Hex("#b8bcc8"));
-    s.Circle({0, 0.44f}, 0.08f, Hex("#ffd0c8"));
-    for (float x : {-0.5f, 0.5f}) s.Circle({x, 0.09f}, 0.04f, Hex("#6a7082"), false);
+    s.Poly(dome, Hex("#4a4f5c"));
+    s.Ellipse({-0.18f, 0.34f}, {0.14f, 0.06f}, Hex("#7a8190"));
+    for (float x : {-0.3f, 0.0f, 0.3f}) s.Circle({x, 0.25f}, 0.035f, Hex("#9aa0ac"), false);
+    s.Rect({0, 0.52f}, {0.22f, 0.08f}, 0.02f, Hex("#2b2f3d"), false);
     return s.drawing;
 }
 
@@ -332,7 +336,7 @@ BlastLook Blast(GameObject* blast, float radius) {
     BlastLook look;
     look.flash = blast->AddComponent<SpriteRenderer>();
     look.flash->SetCircle(radius * 0.75f);
-    look.flash->color = Hex("#fff2c0");
+    look.flash->color = Hex("#ffe89a");
     look.flash->sortingLayerOrder = kEffectsLayer;
     look.flash->sortingOrder = 4;
     GameObject* ring = GameObject::Create("shock", blast->transform());
@@ -350,16 +354,18 @@ BlastLook Blast(GameObject* blast, float radius) {
     sparks->startColorChoices = {Hex("#fff4c0"), Hex("#ffd23c"), Hex("#ff7a2a")};
     sparks->endColor = Hex("#ff3a10").WithAlpha(0);
     sparks->drag = 2;
-    ParticleSystem* smoke = AddBurst(blast, 2, 12);
-    smoke->shape = {EmitterShape::Circle, radius * 0.4f, 25, ConeAxis::Up};
-    smoke->startSpeed = {radius * 0.4f, radius};
+    // Fire and smoke billow up from the ground the blast stands on, rather than into it.
+    ParticleSystem* smoke = AddBurst(blast, 2, 14);
+    smoke->shape = {EmitterShape::Cone, radius * 0.5f, 70, ConeAxis::Up};
+    smoke->startSpeed = {radius, radius * 2};
     smoke->startLifetime = {0.45f, 0.75f};
     smoke->startSize = {radius * 0.3f, radius * 0.55f};
     smoke->endSizeFactor = 2;
-    smoke->startColorChoices = {Hex("#ff9a2a").WithAlpha(0.8f), Hex("#5a5058").WithAlpha(0.7f)};
+    smoke->startColorChoices = {Hex("#ffb03a").WithAlpha(0.9f), Hex("#ff6a1a").WithAlpha(0.85f),
+                                Hex("#4a4448").WithAlpha(0.75f)};
     smoke->endColor = Hex("#3a3438").WithAlpha(0);
-    smoke->drag = 1.5f;
-    smoke->gravityModifier = -0.2f;
+    smoke->drag = 1.8f;
+    smoke->gravityModifier = -0.35f;
     return look;
 }
 

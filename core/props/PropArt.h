@@ -26,7 +26,9 @@ using Drawing = std::shared_ptr<const VectorDrawing>;
 Drawing Block(Material material, Vector2 size);
 // A bounce block in white and pale greys, for its flash colour to tint.
 Drawing Bouncer(Vector2 size);
-// A mine's cap on a plate, in light colours for its armed colour to tint, standing on the origin.
+// A mine's dome on its plate, standing on the origin; its light (on top, at kMineLightHeight) is a
+// sprite of its own, white for the armed colour to tint.
+inline constexpr float kMineLightHeight = 0.62f;
 Drawing Mine();
 // A fire statue standing on the origin, facing right, its eyes and mouth dark or glowing.
 Drawing Statue(Material material, bool glowing);

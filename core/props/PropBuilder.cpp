@@ -118,7 +118,7 @@ void CrumblingBody(GameObject* block, const ArenaProp& prop, int order) {
     block->AddComponent<chutebloc>();
     GameObject* art = Child(block, "look");
     art->transform()->SetLocalScale({1 / whole.x, 1 / whole.y, 1});
-    Picture(art, PropArt::Block(prop.material, prop.size), ArenaSorting::kPieces, order);
+    PieceArt::Build(art, PieceOf(PieceKind::Platform, prop.size, prop.material), order, order);
 }
 
 GameObject* Lift(GameObject* slot, const ArenaProp& prop, int order) {
@@ -202,7 +202,14 @@ GameObject* Mine(GameObject* slot, const ArenaProp& prop, int order) {
     area->SetOffset({0, 0.3f});
     area->SetIsTrigger(true);
     auto* trap = go->AddComponent<Trap>();
-    trap->piege = Picture(go, PropArt::Mine(), ArenaSorting::kPieces, order);
+    Picture(go, PropArt::Mine(), ArenaSorting::kPieces, order);
+    GameObject* light = Child(go, "light", {0, PropArt::kMineLightHeight});
+    trap->piege = light->AddComponent<SpriteRenderer>();
+    trap->piege->SetCircle(0.12f);
+    trap->piege->outlineColor = kInk;
+    trap->piege->outlineWidth = 0.06f;
+    trap->piege->sortingLayerOrder = ArenaSorting::kPieces;
+    trap->piege->sortingOrder = order + 1;
     trap->PowerAbility = Clip("mine_arm");
     trap->Explose = Blast(slot, kMineBlastRadius, prop.damage, "mine_blast");
     return go;
