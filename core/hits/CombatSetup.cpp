@@ -4,6 +4,7 @@
 #include "core/control/PlayerDirection.h"
 #include "core/hits/CollisionWeapon.h"
 #include "core/hits/CombatTuning.h"
+#include "core/hits/ShotPool.h"
 #include "core/hits/Tags.h"
 #include "core/match/barre.h"
 #include "core/rig/Character.h"
@@ -60,6 +61,9 @@ void CombatSetup::ArmWeapons(Character* fighter, Character* opponent, barre* opp
     for (Transform* weapon : weapons->weaponHolder->children()) {
         std::vector<GameObject*> parts;
         CollectArme(weapon, parts);
+        // What the weapon fires hurts with the weapon's power.
+        for (ShotPool* pool : fighter->gameObject()->GetComponentsInChildren<ShotPool>(true))
+            if (pool->weapon.Get() == weapon->gameObject()) CollectArme(pool->transform(), parts);
         if (parts.empty()) continue;
         const WeaponPower& power = tuning.For(weapon->gameObject()->name());
         GameObject* sparks = BuildSparks(fighter->transform());

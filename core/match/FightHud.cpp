@@ -5,12 +5,15 @@
 #include "core/match/PlayerTextDisplay.h"
 #include "core/match/ReadyFightingAnimation.h"
 #include "core/match/barre.h"
+#include "core/pause/GamePlayMenu.h"
+#include "core/pause/SlowmotionController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Animation.h"
 #include "platform/graphics/AnimationClip.h"
 #include "platform/graphics/SkeletonAnimation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SkeletonGraphic.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr float kBarWidth = 430;
 constexpr float kBarHeight = 26;
+// Above the sticks' touch areas (which cover the whole screen), so a tap reaches the pause button.
+constexpr int kMenuCanvasOrder = 60;
+constexpr float kPauseButtonSize = 84;
 
 // A pop-in for texts: grows past its size and settles; an optional fade-out at the end.
 void AddPop(GameObject* go, float fadeOutAt = -1) {
@@ -132,11 +138,38 @@ GameObject* ReadyBeat(RectTransform* canvas) {
     return root->gameObject();
 }
 
+// The slow motion's dark overlay: the canvas's first child, so the bars and texts stay bright.
+void SlowMotion(RectTransform* canvas) {
+    RectTransform* overlay = Widgets::MakeFill(canvas, "SlowMotionOverlay");
+    Image* image = Widgets::AddImage(overlay, Color::Clear());
+    image->raycastTarget = false;
+    overlay->gameObject()->AddComponent<SlowmotionController>()->hubImage = image;
+}
+
+// The pause button at the top centre, between the health bars: a rounded button with two bars.
+void PauseMenu() {
+    BuildScope scope; // the menu wakes with its button set
+    RectTransform* canvas = Widgets::MakeCanvas("GamePlayMenu", kMenuCanvasOrder);
+    Button* button = Widgets::MakeButton(canvas, "pauseButton", "", {0.5f, 1}, {0, -20},
+                                         {kPauseButtonSize, kPauseButtonSize}, Palette::Panel);
+    RectTransform* face = button->GetComponent<RectTransform>();
+    for (float x : {-13.0f, 13.0f}) {
+        RectTransform* bar = Widgets::MakeRect(face, "Bar", {0.5f, 0.5f}, {x, 0}, {16, 40});
+        bar->SetPivot({0.5f, 0.5f});
+        Image* image = Widgets::AddImage(bar, Palette::Text, 5);
+        image->outlineWidth = 3;
+        image->outlineColor = Palette::Ink;
+        image->raycastTarget = false;
+    }
+    canvas->gameObject()->AddComponent<GamePlayMenu>()->pauseButton = button;
+}
+
 } // namespace
 
 void FightHud::Build(GameBegin* match) {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     RectTransform* canvas = Widgets::MakeCanvas("FightHud", 40);
+    SlowMotion(canvas);
     match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
     match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
     match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);
@@ -147,6 +180,7 @@ void FightHud::Build(GameBegin* match) {
     match->fightingAnimation = ReadyBeat(canvas);
     match->winSound = audio.Clip("win");
     match->loseSound = audio.Clip("lose");
+    PauseMenu();
 }
 
 } // namespace vf

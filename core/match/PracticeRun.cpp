@@ -2,8 +2,10 @@
 
 #include "arenas/MapController.h"
 #include "core/match/FightSetup.h"
+#include "core/match/PauseWeapon.h"
 #include "core/match/SpawnPoints.h"
 #include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,6 +23,12 @@ int ChosenWeapon(int index) {
     GameData* data = GameData::Instance();
     if (index != 0 || !data) return index;
     return Random::Range(1, static_cast<int>(data->Weapons.size()));
+}
+
+void Unpause(Character* fighter, int weaponIndex) {
+    CharacterWeapon* weapons = fighter->characterWeapon;
+    Transform* weapon = weapons && weapons->weaponHolder ? weapons->weaponHolder->GetChild(weaponIndex) : nullptr;
+    if (auto* pause = weapon ? weapon->gameObject()->GetComponent<PauseWeapon>() : nullptr) pause->UnPause();
 }
 
 } // namespace
@@ -51,10 +59,15 @@ void PracticeRun::Start() {
 
     fighter1->SetColor(session->character1Picker);
     fighter1->SetFace(session->character1Picker, false);
-    fighter1->SetWeapon(ChosenWeapon(session->character1Picker.weaponIndex));
+    const int weapon1 = ChosenWeapon(session->character1Picker.weaponIndex);
+    fighter1->SetWeapon(weapon1);
     fighter2->SetColor(session->character2Picker);
     fighter2->SetFace(session->character2Picker, false);
-    fighter2->SetWeapon(ChosenWeapon(session->character2Picker.weaponIndex));
+    const int weapon2 = ChosenWeapon(session->character2Picker.weaponIndex);
+    fighter2->SetWeapon(weapon2);
+    // No ready beat here: the weapons' skills work from the start.
+    Unpause(fighter1, weapon1);
+    Unpause(fighter2, weapon2);
     if (sticks) sticks->SetVisbleJoySticks(StickJoyMode::TwoPlayer, SaveGameData::IsJoyStickLeft().Value());
 }
 

@@ -287,6 +287,8 @@ void FighterPrefab::ConfigureLayers() {
         Physics2D::IgnoreLayerCollision(side, side + 1, true);
         Physics2D::IgnoreLayerCollision(side + 1, side + 1, true);
     }
+    for (int layer : {kSideLayer1, kSecondLayer1, kSideLayer2, kSecondLayer2, kPassThroughLayer})
+        Physics2D::IgnoreLayerCollision(kPassThroughLayer, layer, true);
 }
 
 Character* FighterPrefab::Build(const RigTuning& rig, const FighterOptions& options) {

@@ -28,9 +28,12 @@ struct FighterOptions {
 namespace FighterPrefab {
 
 constexpr int kSideLayer1 = 8, kSecondLayer1 = 9, kSceneryLayer = 10, kSideLayer2 = 11, kSecondLayer2 = 12;
+// Passes through both fighters and itself but stands on the arena: ghosts, spent shots.
+constexpr int kPassThroughLayer = 20;
 
 Character* Build(const RigTuning& rig, const FighterOptions& options);
-// The collision matrix the fight relies on: each side ignores itself.
+// The collision matrix the fight relies on: each side ignores itself; the pass-through layer
+// ignores both sides and itself.
 void ConfigureLayers();
 
 } // namespace FighterPrefab

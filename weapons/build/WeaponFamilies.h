@@ -12,5 +12,7 @@ namespace vf::WeaponFamilies {
 const std::vector<WeaponBehaviour>& ThrustWeapons();
 // The magnifier and the paper fan.
 const std::vector<WeaponBehaviour>& Gadgets();
+// The guns and launchers: pistol, rifle, bazooka, bow, grenade launcher, portal gun.
+const std::vector<WeaponBehaviour>& Firearms();
 
 } // namespace vf::WeaponFamilies

@@ -34,7 +34,10 @@ Vector2 FullEnd(GameObject* weapon, LineRenderer* gauge, float fullGauge) {
 }
 
 TEST_F(SkillTest, EveryWeaponGetsItsSkillAndAPauseThatListsIt) {
-    const std::map<std::string, int> skilled = {{"sword", 1}, {"hammer", 1}, {"magnifier", 1}, {"paper_fan", 1}};
+    const std::map<std::string, int> skilled = {{"sword", 1},  {"hammer", 1},           {"magnifier", 1},
+                                                {"paper_fan", 1}, {"pistol", 1},        {"rifle", 1},
+                                                {"bazooka", 1}, {"bow", 1},              {"grenade_launcher", 1},
+                                                {"portal_gun", 1}};
     for (bool two : {false, true}) {
         SCOPED_TRACE(two ? "fighter 2" : "fighter 1");
         Character* fighter = AddSkilledFighter(two, two ? 3.0f : -3.0f);
