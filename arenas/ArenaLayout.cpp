@@ -246,7 +246,7 @@ ArenaProp ReadProp(JsonReader reader) {
         break;
     case PropKind::Mine:
         reader.OnlyFields({"type", "damage"});
-        prop.damage = reader.FloatOr("damage", 0.12f, health);
+        prop.damage = reader.FloatOr("damage", 0.2f, health);
         break;
     case PropKind::FireStatue:
         reader.OnlyFields({"type", "facing", "delayStartSteps", "coolDownSteps", "warningSteps", "fireLengthUnits",
@@ -260,7 +260,7 @@ ArenaProp ReadProp(JsonReader reader) {
         break;
     case PropKind::TimeBomb:
         reader.OnlyFields({"type", "damage"});
-        prop.damage = reader.FloatOr("damage", 0.15f, health);
+        prop.damage = reader.FloatOr("damage", 0.25f, health);
         break;
     case PropKind::BlockRain:
         reader.OnlyFields({"type", "size", "style", "xRange", "heightRange", "pool", "firstSeconds", "everySeconds"});

@@ -81,10 +81,10 @@ enum class PropKind { Lift, Shuttle, Turnstile, Gear, Breakable, Crumbling, Boun
 //   breakable   size, style (17 weapon hits break it)
 //   crumbling   size, style (shrinks away once touched)
 //   bouncer     size
-//   mine        damage (0.12)
+//   mine        damage (0.2)
 //   fireStatue  facing ("left" or "right"), delayStartSteps (0), coolDownSteps (100), warningSteps (50),
 //               fireLengthUnits (5), damage (0.06)
-//   timeBomb    damage (0.15)
+//   timeBomb    damage (0.25)
 //   blockRain   size, style, xRange, heightRange, pool (3), firstSeconds (5), everySeconds (10)
 struct ArenaProp {
     PropKind kind = PropKind::Lift;
@@ -121,7 +121,8 @@ struct ArenaProp {
     int warningSteps = 50;
     float fireLengthUnits = 5;
 
-    // Mine, fire statue, time bomb: health a fighter caught in the blast or the flame loses.
+    // Mine, time bomb: the blast's power, a hit's DAMAGE (a limb takes half, a head five sixths);
+    // fire statue: the health a fighter caught in the flame loses.
     float damage = 0;
 
     // Block rain: x and height (world) of each new block are drawn in these ranges.

@@ -18,7 +18,7 @@ public:
     Ref<Rigidbody2D> rb;
     Ref<Collider2D> rockCollider;
     Ref<GameObject> rock;  // the rock's look and trail
-    Ref<GameObject> blast; // a PropBlast
+    Ref<GameObject> blast; // a blast that hides itself when it has run its course (Blast.h)
 
     void OnEnable() override;
     void FixedUpdate() override;

@@ -12,7 +12,6 @@
 #include "arenas/SceneryRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/ParticleSystem.h"
-#include "platform/graphics/SpriteRenderer.h"
 #include "platform/render/VectorDrawing.h"
 
 namespace vf::PropArt {
@@ -139,16 +138,6 @@ ParticleSystem* AddParticles(GameObject* object, int order) {
     p->sortingLayerOrder = kEffectsLayer;
     p->sortingOrder = order;
     p->simulationSpace = SimulationSpace::World;
-    return p;
-}
-
-// A particle system that throws count particles once each time its object is activated.
-ParticleSystem* AddBurst(GameObject* object, int order, int count) {
-    ParticleSystem* p = AddParticles(object, order);
-    p->loop = false;
-    p->duration = 1;
-    p->emissionRate = 0;
-    p->bursts = {{0, count}};
     return p;
 }
 
@@ -330,43 +319,6 @@ void Flame(GameObject* fire, float lengthUnits) {
     smoke->endColor = Hex("#4a3a38").WithAlpha(0);
     smoke->gravityModifier = -0.15f;
     smoke->emissionRate = 30;
-}
-
-BlastLook Blast(GameObject* blast, float radius) {
-    BlastLook look;
-    look.flash = blast->AddComponent<SpriteRenderer>();
-    look.flash->SetCircle(radius * 0.75f);
-    look.flash->color = Hex("#ffe89a");
-    look.flash->sortingLayerOrder = kEffectsLayer;
-    look.flash->sortingOrder = 4;
-    GameObject* ring = GameObject::Create("shock", blast->transform());
-    look.shock = ring->AddComponent<SpriteRenderer>();
-    look.shock->SetRing(radius, radius * 0.12f);
-    look.shock->color = Hex("#ffd27a");
-    look.shock->sortingLayerOrder = kEffectsLayer;
-    look.shock->sortingOrder = 5;
-    ParticleSystem* sparks = AddBurst(blast, 3, 26);
-    sparks->shape = {EmitterShape::Point, 0, 25, ConeAxis::Up};
-    sparks->look = ParticleLook::Streak;
-    sparks->startSpeed = {radius * 3, radius * 5};
-    sparks->startLifetime = {0.2f, 0.4f};
-    sparks->startSize = {0.06f, 0.11f};
-    sparks->startColorChoices = {Hex("#fff4c0"), Hex("#ffd23c"), Hex("#ff7a2a")};
-    sparks->endColor = Hex("#ff3a10").WithAlpha(0);
-    sparks->drag = 2;
-    // Fire and smoke billow up from the ground the blast stands on, rather than into it.
-    ParticleSystem* smoke = AddBurst(blast, 2, 14);
-    smoke->shape = {EmitterShape::Cone, radius * 0.5f, 70, ConeAxis::Up};
-    smoke->startSpeed = {radius, radius * 2};
-    smoke->startLifetime = {0.45f, 0.75f};
-    smoke->startSize = {radius * 0.3f, radius * 0.55f};
-    smoke->endSizeFactor = 2;
-    smoke->startColorChoices = {Hex("#ffb03a").WithAlpha(0.9f), Hex("#ff6a1a").WithAlpha(0.85f),
-                                Hex("#4a4448").WithAlpha(0.75f)};
-    smoke->endColor = Hex("#3a3438").WithAlpha(0);
-    smoke->drag = 1.8f;
-    smoke->gravityModifier = -0.35f;
-    return look;
 }
 
 } // namespace vf::PropArt

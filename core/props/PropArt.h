@@ -1,7 +1,7 @@
 // The looks of the arena props, in the ink-outlined style of the arena pieces. Pictures that a prop
 // tints or swaps while it plays (a breakable block greying, a mine's cap arming, a statue's eyes, a
 // bouncer's flash) are vector drawings in the object's own units, drawn at size 1 x 1; what never
-// changes is scenery. Flames, sparks and blasts are particles and fading sprites over the fighters.
+// changes is scenery. Flames and sparks are particles over the fighters.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,6 @@
 namespace vf {
 
 class GameObject;
-class SpriteRenderer;
 class VectorDrawing;
 
 namespace PropArt {
@@ -50,13 +49,6 @@ void FuseSparks(GameObject* fuse);
 void MeteorTrail(GameObject* rock);
 // A jet of fire along object's right axis, lengthUnits long; replays when object is activated.
 void Flame(GameObject* fire, float lengthUnits);
-
-struct BlastLook {
-    SpriteRenderer* flash = nullptr;
-    SpriteRenderer* shock = nullptr;
-};
-// A blast's flash disc, shock ring, sparks and smoke on object, sized to radius.
-BlastLook Blast(GameObject* blast, float radius);
 
 } // namespace PropArt
 } // namespace vf

@@ -15,12 +15,13 @@
 #include "arenas/props/chutebloc.h"
 #include "arenas/props/roundGo.h"
 #include "core/appearance/FollowAbove.h"
+#include "core/hits/Blast.h"
 #include "core/props/BlockDes.h"
 #include "core/props/FireBreath.h"
 #include "core/props/FireDaragon.h"
 #include "core/props/Meteorite.h"
 #include "core/props/PropArt.h"
-#include "core/props/PropBlast.h"
+#include "core/props/PropHarm.h"
 #include "core/props/StopMoveWhenGameEnd.h"
 #include "core/props/TimeBomb.h"
 #include "core/props/Trap.h"
@@ -43,8 +44,12 @@ using PropArt::kEffectsLayer;
 constexpr int kFirstOrder = 1000;
 // A falling block and a meteor weigh about as much as half a fighter and two of its limbs.
 constexpr float kFallingBlockKg = 5, kMeteorKg = 2;
-constexpr float kMeteorRadius = 0.6f, kMeteorBlastRadius = 2.2f;
-constexpr float kMineBlastRadius = 2.4f, kBombBlastRadius = 3.6f;
+constexpr float kMeteorRadius = 0.6f;
+// How far the blasts reach, in units; their fire and smoke are as big as a grenade's for 2.6.
+constexpr float kMineBlastReach = 2.4f, kBombBlastReach = 3.6f, kMeteorBlastReach = 2.2f;
+constexpr float kBlastReachPerSize = 2.6f;
+constexpr int kBlastGrowSteps = 6;
+constexpr float kMineCentre = 0.3f;
 constexpr float kBombRadius = 0.5f, kBombKg = 1.5f;
 // The meteors keep this far from the outer walls.
 constexpr float kMeteorWallMargin = 4;
@@ -87,24 +92,22 @@ SpriteRenderer* Picture(GameObject* object, PropArt::Drawing drawing, int layer,
     return sprite;
 }
 
-// An inactive blast of the radius under parent, doing damage to each fighter it reaches; with no
-// sound when whoever sets it off plays one.
-GameObject* Blast(GameObject* parent, float radius, float damage, const char* sound) {
-    GameObject* go = Child(parent, "blast");
-    go->SetLayer(ArenaColliders::kSceneryLayer);
-    auto* area = go->AddComponent<CircleCollider2D>();
-    area->SetRadius(radius);
-    area->SetIsTrigger(true);
-    auto* blast = go->AddComponent<PropBlast>();
-    blast->radius = radius;
-    blast->damage = damage;
-    blast->area = area;
-    blast->sound = sound ? Clip(sound) : nullptr;
-    PropArt::BlastLook look = PropArt::Blast(go, radius);
-    blast->flash = look.flash;
-    blast->shock = look.shock;
-    go->SetActive(false);
-    return go;
+// An inactive blast under parent that reaches `reach` units, armed against both fighters of the match
+// being set up with damage, taken by the part it meets as a weapon's hit is; with no bang of its own
+// when whoever sets it off plays one. Its ball starts wide and grows for few steps: a blast on the
+// ground must meet the foot that set it off before its push has thrown that foot clear.
+GameObject* ArenaBlast(GameObject* parent, float reach, float damage, const char* sound) {
+    Blast::BlastLook look;
+    look.layer = ArenaColliders::kSceneryLayer;
+    look.growSteps = kBlastGrowSteps;
+    look.ballRadius = reach / static_cast<float>(kBlastGrowSteps + 1);
+    look.pushRadius = reach;
+    look.size = reach / kBlastReachPerSize;
+    look.sound = sound ? Clip(sound) : nullptr;
+    look.sortingLayerOrder = kEffectsLayer;
+    GameObject* blast = Blast::Build(parent->transform(), look);
+    Blast::Arm(blast, PropHarm::Health(0), PropHarm::Health(1), damage);
+    return blast;
 }
 
 // A crumbling block's body: built at the scale it shrinks from, with its collider and art sized so
@@ -195,15 +198,15 @@ GameObject* Bouncer(GameObject* slot, const ArenaProp& prop, int order) {
 }
 
 GameObject* Mine(GameObject* slot, const ArenaProp& prop, int order) {
-    GameObject* go = Child(slot, "mine");
+    // The mine's origin, where its blast goes off, is in its dome, right under whatever set it off.
+    GameObject* go = Child(slot, "mine", {0, kMineCentre});
     go->SetLayer(ArenaColliders::kSceneryLayer);
     auto* area = go->AddComponent<BoxCollider2D>();
     area->SetSize({1.5f, 0.7f});
-    area->SetOffset({0, 0.3f});
     area->SetIsTrigger(true);
     auto* trap = go->AddComponent<Trap>();
-    Picture(go, PropArt::Mine(), ArenaSorting::kPieces, order);
-    GameObject* light = Child(go, "light", {0, PropArt::kMineLightHeight});
+    Picture(go, PropArt::Mine(), ArenaSorting::kPieces, order)->offset = {0, -kMineCentre};
+    GameObject* light = Child(go, "light", {0, PropArt::kMineLightHeight - kMineCentre});
     trap->piege = light->AddComponent<SpriteRenderer>();
     trap->piege->SetCircle(0.12f);
     trap->piege->outlineColor = kInk;
@@ -211,7 +214,7 @@ GameObject* Mine(GameObject* slot, const ArenaProp& prop, int order) {
     trap->piege->sortingLayerOrder = ArenaSorting::kPieces;
     trap->piege->sortingOrder = order + 1;
     trap->PowerAbility = Clip("mine_arm");
-    trap->Explose = Blast(slot, kMineBlastRadius, prop.damage, "mine_blast");
+    trap->Explose = ArenaBlast(slot, kMineBlastReach, prop.damage, "mine_blast");
     return go;
 }
 
@@ -278,7 +281,7 @@ GameObject* TimeBombProp(GameObject* slot, const ArenaProp& prop, int order) {
     text->sortingLayerOrder = kEffectsLayer;
     count->SetActive(false);
     bomb->TimeBombe = count;
-    bomb->Explosion = Blast(go, kBombBlastRadius, prop.damage, nullptr);
+    bomb->Explosion = ArenaBlast(go, kBombBlastReach, prop.damage, nullptr);
     return go;
 }
 
@@ -320,7 +323,7 @@ GameObject* Meteor(Transform* parent) {
     Picture(rock, PropArt::Meteor(kMeteorRadius), kEffectsLayer, 1);
     PropArt::MeteorTrail(rock);
     meteor->rock = rock;
-    meteor->blast = Blast(go, kMeteorBlastRadius, kMeteorDamage, "meteor_impact");
+    meteor->blast = ArenaBlast(go, kMeteorBlastReach, kMeteorDamage, "meteor_impact");
     return go;
 }
 

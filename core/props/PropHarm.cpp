@@ -20,12 +20,18 @@ bool IsBody(const GameObject* part) {
            (part->CompareTag(Tags::tete) || part->CompareTag(Tags::membre) || part->CompareTag(Tags::pointfaible));
 }
 
-void Hurt(int side, float amount) {
+barre* Health(int side) {
     GameBegin* match = GameBegin::Instance;
-    if (!match || match->STOP || side < 0 || side > 1) return;
+    if (!match || side < 0 || side > 1) return nullptr;
     // Fighter 1's health is the left bar, fighter 2's the right one.
     GameObject* holder = side == 0 ? match->LeftHealthBar : match->RightHealthBar;
-    if (barre* health = holder ? holder->GetComponentInChildren<barre>(true) : nullptr) health->Hp -= amount;
+    return holder ? holder->GetComponentInChildren<barre>(true) : nullptr;
+}
+
+void Hurt(int side, float amount) {
+    GameBegin* match = GameBegin::Instance;
+    if (!match || match->STOP) return;
+    if (barre* health = Health(side)) health->Hp -= amount;
 }
 
 } // namespace vf::PropHarm

@@ -6,6 +6,7 @@
 namespace vf {
 
 class GameObject;
+class barre;
 
 namespace PropHarm {
 
@@ -13,6 +14,8 @@ namespace PropHarm {
 int SideOf(const GameObject* part);
 // A part of the fighter's body (head, limb, chest), not its weapon.
 bool IsBody(const GameObject* part);
+// The side's health bar in the match being set up or played; null outside a match.
+barre* Health(int side);
 // Takes amount off the side's health, unless the match is over.
 void Hurt(int side, float amount);
 

@@ -89,8 +89,12 @@ TEST_F(PropsInMatch, AMineUnderFighterOneTakesItsBlastFromFighterOnesBarOnly) {
     mine->transform()->SetPosition(fighter1->Pied1->transform()->position().xy() + Vector2{0, -0.2f});
     for (int i = 0; i < 6; ++i) match->Step();
     EXPECT_FALSE(mine->gameObject()->activeSelf()) << "set off and gone";
-    EXPECT_NEAR(left->Hp, before[0] - 0.12f, 0.02f) << "the blast, perhaps with a weapon hit";
-    EXPECT_GE(right->Hp, before[1] - 0.001f) << "fighter 2 stood far away";
+    // The blast's ball meets one part first and takes that part's share of the mine's 0.2: half for a
+    // limb (a foot, most likely), five sixths for the head.
+    const float lost = before[0] - left->Hp;
+    EXPECT_GE(lost, 0.2f * 0.5f - 1e-4f);
+    EXPECT_LE(lost, 0.2f / 1.2f + 1e-4f);
+    EXPECT_FLOAT_EQ(right->Hp, before[1]) << "fighter 2 stood far away";
 }
 
 TEST_F(PropsInMatch, ASeedPlaysTheSameMatchTwicePropsAndAll) {

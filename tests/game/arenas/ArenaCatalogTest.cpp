@@ -154,7 +154,7 @@ TEST_F(BrokenLayouts, PropsReadWithTheirKindsFieldsAndDefaults) {
     EXPECT_EQ(slots[2].prop->warningSteps, 50);
     EXPECT_FLOAT_EQ(slots[2].prop->damage, 0.06f);
     ASSERT_TRUE(slots[3].prop);
-    EXPECT_FLOAT_EQ(slots[3].prop->damage, 0.12f);
+    EXPECT_FLOAT_EQ(slots[3].prop->damage, 0.2f);
 }
 
 TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {

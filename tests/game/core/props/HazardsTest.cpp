@@ -1,4 +1,4 @@
-// The arena hazards that hurt: the mine, the blast, the fire statue and its flame, the meteor.
+// The arena hazards that hurt: the mine and its blast, the fire statue and its flame, the meteor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,9 @@
 #include "core/props/FireBreath.h"
 #include "core/props/FireDaragon.h"
 #include "core/props/Meteorite.h"
-#include "core/props/PropBlast.h"
+#include "core/hits/Blast.h"
+#include "core/hits/CollisionWeapon.h"
+#include "core/props/PropBuilder.h"
 #include "core/props/Trap.h"
 #include "game/core/props/PropMatchFixture.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -21,22 +23,6 @@ namespace {
 
 class Hazards : public test::PropMatchTest {
 protected:
-    // An inactive blast of the radius at p, as the prop builder makes them.
-    PropBlast* Blast(Vector2 p, float radius, float damage) {
-        GameObject* go = GameObject::Create("blast");
-        go->SetLayer(10);
-        go->transform()->SetPosition(p);
-        auto* area = go->AddComponent<CircleCollider2D>();
-        area->SetRadius(radius);
-        area->SetIsTrigger(true);
-        auto* blast = go->AddComponent<PropBlast>();
-        blast->radius = radius;
-        blast->damage = damage;
-        blast->area = area;
-        blast->sound = &blastClip;
-        go->SetActive(false);
-        return blast;
-    }
     // A mine at the origin, its trigger on the scenery layer and its explosion beside it.
     Trap* Mine() {
         GameObject* go = GameObject::Create("mine");
@@ -47,12 +33,14 @@ protected:
         auto* trap = go->AddComponent<Trap>();
         trap->piege = go->AddComponent<SpriteRenderer>();
         trap->PowerAbility = &armClip;
-        trap->Explose = Blast({5, 5}, 2, 0.1f)->gameObject();
+        GameObject* explosion = GameObject::Create("explosion");
+        explosion->transform()->SetPosition({5, 5});
+        explosion->SetActive(false);
+        trap->Explose = explosion;
         return trap;
     }
 
     AudioClip armClip = Clip("mine_arm");
-    AudioClip blastClip = Clip("mine_blast");
 };
 
 TEST_F(Hazards, AMineArmsOnAFightersBodyOrWeaponAndGoesOffOnTheThirdStep) {
@@ -117,43 +105,34 @@ TEST_F(Hazards, ASecondTouchOfAnArmedMineChangesNothing) {
     EXPECT_FALSE(trap->gameObject()->activeSelf()) << "on the third step after the first touch";
 }
 
-TEST_F(Hazards, ABlastHurtsEachFighterOnceAndThrowsTheirPartsAway) {
+TEST_F(Hazards, AMinesBlastIsArmedAgainstBothFightersOfTheMatchAndHurtsTheOneItMeets) {
     Physics2D::SetGravity({0, 0});
-    PropBlast* blast = Blast({0, 0}, 2, 0.1f);
-    GameObject* head = Part({1, 0}, 0, "tete");
-    GameObject* limb = Part({-1, 0.5f}, 0, "membre");
-    GameObject* weapon = Part({0, -1}, 1, "arme");
-    GameObject* far = Part({4, 0}, 1, "tete");
-    Step();
-    blast->gameObject()->SetActive(true);
-    EXPECT_EQ(Sounds("mine_blast"), 1);
-    Step();
-    EXPECT_FLOAT_EQ(health[0]->Hp, 0.9f) << "two parts of fighter 1 in the blast: one hurt";
-    EXPECT_EQ(health[1]->Hp, 1) << "fighter 2's weapon is thrown, fighter 2 is not hurt, its head is out of reach";
-    EXPECT_GT(head->GetComponent<Rigidbody2D>()->velocity().x, 5);
-    EXPECT_LT(limb->GetComponent<Rigidbody2D>()->velocity().x, -3);
-    EXPECT_LT(weapon->GetComponent<Rigidbody2D>()->velocity().y, -5);
-    EXPECT_EQ(far->GetComponent<Rigidbody2D>()->velocity(), (Vector2{0, 0}));
+    GameObject* slot = GameObject::Create("slot");
+    ArenaProp prop;
+    prop.kind = PropKind::Mine;
+    prop.damage = 0.2f;
+    Trap* trap = PropBuilder::BuildProp(slot, prop, 0)->GetComponent<Trap>();
+    ASSERT_NE(trap, nullptr);
+    Transform* ball = trap->Explose->transform()->Find("Ball");
+    ASSERT_NE(ball, nullptr) << "the pooled blast of the weapons";
+    std::vector<barre*> victims;
+    for (const auto& c : ball->gameObject()->components())
+        if (auto* hit = dynamic_cast<CollisionWeapon*>(c.get())) {
+            victims.push_back(hit->AutreJoueur);
+            EXPECT_FLOAT_EQ(hit->DAMAGE, 0.2f);
+            EXPECT_EQ(hit->RedObject, hit->AutreJoueur == health[0]) << "what it meets of fighter 1 is fighter 1's";
+        }
+    EXPECT_EQ(victims, (std::vector<barre*>{health[0], health[1]}));
 
-    // Past its first steps it is only a picture: walking into it does nothing.
-    Step(PropBlast::kHarmSteps);
-    GameObject* late = Part({0, 0}, 1, "tete");
+    // Fighter 2's head over the mine: the blast takes a head's share off fighter 2 alone.
     Step();
-    EXPECT_EQ(health[1]->Hp, 1);
-    EXPECT_EQ(late->GetComponent<Rigidbody2D>()->velocity(), (Vector2{0, 0}));
-    Step(blast->lifeSteps);
-    EXPECT_FALSE(blast->gameObject()->activeSelf()) << "put out when its flash has faded";
-
-    // Set off again it hurts again; once the match is over it does not.
-    blast->gameObject()->SetActive(true);
-    Step();
-    EXPECT_FLOAT_EQ(health[1]->Hp, 0.9f);
-    Step(blast->lifeSteps);
-    match->STOP = true;
-    blast->gameObject()->SetActive(true);
-    Step();
-    EXPECT_FLOAT_EQ(health[1]->Hp, 0.9f);
-    EXPECT_FLOAT_EQ(health[0]->Hp, 0.9f) << "fighter 1's parts were thrown out of reach by the first blast";
+    GameObject* head = Part({0, 1.0f}, 1, "tete", 0.4f);
+    head->GetComponent<Rigidbody2D>()->SetMass(1.2f);
+    for (int i = 0; i < 12; ++i) Step();
+    EXPECT_FALSE(trap->gameObject()->activeSelf());
+    EXPECT_NEAR(health[1]->Hp, 1 - 0.2f / 1.2f, 1e-5f);
+    EXPECT_EQ(health[0]->Hp, 1);
+    EXPECT_GT(head->GetComponent<Rigidbody2D>()->velocity().Magnitude(), 1) << "and throws it";
 }
 
 TEST_F(Hazards, AFireStatueWarnsEveryHundredIdleStepsBlinksFiftyAndBreathes) {
@@ -246,9 +225,8 @@ TEST_F(Hazards, AMeteorFallsBurstsOnWhatItMeetsAndIsFreeOnceItsBlastIsOver) {
     meteor->rb = body;
     meteor->rockCollider = shape;
     meteor->rock = GameObject::Create("rock", go->transform());
-    PropBlast* blast = Blast({0, 0}, 2, 0.08f);
-    blast->transform()->SetParent(go->transform(), false);
-    meteor->blast = blast->gameObject();
+    GameObject* blast = Blast::Build(go->transform(), Blast::BlastLook{});
+    meteor->blast = blast;
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(body->velocity(), meteor->fallVelocity);
@@ -258,18 +236,19 @@ TEST_F(Hazards, AMeteorFallsBurstsOnWhatItMeetsAndIsFreeOnceItsBlastIsOver) {
         ++steps;
     }
     ASSERT_LT(steps, 100) << "it landed";
-    EXPECT_TRUE(blast->gameObject()->activeSelf());
+    EXPECT_TRUE(blast->activeSelf());
     EXPECT_FALSE(shape->enabled());
     EXPECT_EQ(body->constraints(), RigidbodyConstraints2D::FreezeAll);
     const Vector3 landed = go->transform()->position();
-    Step(blast->lifeSteps + 1);
+    for (int i = 0; i < 100 && go->activeSelf(); ++i) Step();
+    EXPECT_FALSE(blast->activeSelf()) << "it ran its course";
     EXPECT_FALSE(go->activeSelf()) << "free for the next drop";
     EXPECT_EQ(go->transform()->position(), landed) << "held where it burst";
     go->SetActive(true);
     EXPECT_TRUE(meteor->rock->activeSelf());
     EXPECT_TRUE(shape->enabled());
     EXPECT_EQ(body->constraints(), RigidbodyConstraints2D::None);
-    EXPECT_FALSE(blast->gameObject()->activeSelf());
+    EXPECT_FALSE(blast->activeSelf());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "arenas/props/MovibleObject.h"
 #include "core/props/BlockDes.h"
-#include "core/props/PropBlast.h"
+#include "core/hits/Blast.h"
 #include "core/props/StopMoveWhenGameEnd.h"
 #include "core/props/TimeBomb.h"
 #include "game/core/props/PropMatchFixture.h"
@@ -46,10 +46,7 @@ protected:
         count->AddComponent<TextMesh>();
         count->SetActive(false);
         bomb->TimeBombe = count;
-        GameObject* blast = GameObject::Create("blast", go->transform());
-        blast->AddComponent<PropBlast>()->lifeSteps = 20;
-        blast->SetActive(false);
-        bomb->Explosion = blast;
+        bomb->Explosion = Blast::Build(go->transform(), Blast::BlastLook{});
         return bomb;
     }
     std::string Count(TimeBomb* bomb) const { return bomb->TimeBombe->GetComponent<TextMesh>()->text; }
