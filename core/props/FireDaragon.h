@@ -1,6 +1,7 @@
 // A fire-breathing statue. After its first DelayStartTime steps it counts idle steps; every CoolDown
 // of them it warns, its eyes blinking every 5 steps for DelayActiveTime steps, then breathes its
-// Fire and is idle again. (FireTime breaths on, it starts its count afresh.)
+// Fire and is idle again. It counts its breaths up to FireTime and starts over; on that breath it is
+// idle a step sooner.
 #pragma once
 
 #include <climits>

@@ -42,13 +42,15 @@ using PropArt::kEffectsLayer;
 
 // Props draw over the arena's pieces, in slot order.
 constexpr int kFirstOrder = 1000;
-// A falling block and a meteor weigh about as much as half a fighter and two of its limbs.
+// Heavy enough to shove a fighter they land on (a fighter weighs some 12 kg), light enough not to
+// flatten one.
 constexpr float kFallingBlockKg = 5, kMeteorKg = 2;
 constexpr float kMeteorRadius = 0.6f;
 // How far the blasts reach, in units; their fire and smoke are as big as a grenade's for 2.6.
 constexpr float kMineBlastReach = 2.4f, kBombBlastReach = 3.6f, kMeteorBlastReach = 2.2f;
 constexpr float kBlastReachPerSize = 2.6f;
 constexpr int kBlastGrowSteps = 6;
+// The middle of a mine's dome above its base.
 constexpr float kMineCentre = 0.3f;
 constexpr float kBombRadius = 0.5f, kBombKg = 1.5f;
 // The meteors keep this far from the outer walls.

@@ -27,7 +27,7 @@ constexpr float kViewHalfHeight = 15;
 constexpr Vector2 kViewCentre{0, 6};
 constexpr float kGravity = -25;
 constexpr double kPokeSeconds = 1, kMeteorSeconds = 4;
-constexpr double kMoments[] = {1.7, 6.6, 32.3};
+constexpr double kMoments[] = {1.7, 6.6, 32.1};
 
 bool HasProps(const ArenaLayout& layout) {
     for (const PropSlot& slot : layout.propSlots)

@@ -3,7 +3,7 @@
 // mines, crumbling clouds and bounce pads and weapon parts on the breakable blocks; the meteor
 // shower is switched on at 4 s. Moment 1 (1.7 s) shows the mines' blasts and the pads' flash,
 // moment 2 (6.6 s) the fire statues' breath, the lifts and shuttles on their way, the rain and the
-// meteors, moment 3 (32.3 s) the time bomb gone off.
+// meteors, moment 3 (32.1 s) the time bomb going off (again: once gone off, it erupts each second).
 #pragma once
 
 #include <string>
