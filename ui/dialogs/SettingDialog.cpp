@@ -18,9 +18,9 @@
 namespace vf {
 namespace {
 
-constexpr Vector2 kPanelSize{900, 590};
+constexpr Vector2 kPanelSize{900, 660};
 constexpr float kRowWidth = 800;
-constexpr float kRowHeight = 78;
+constexpr float kRowHeight = 66;
 constexpr Color kRowColor{0.05f, 0.07f, 0.13f, 0.45f};
 constexpr Color kSideColor = Palette::Blue;
 constexpr Color kLinkColor{0.22f, 0.27f, 0.42f, 1};
@@ -82,25 +82,35 @@ SettingDialog* SettingDialog::Build(Transform* parent) {
     dialog->onSprite = Art::Drawing("Dialogs/toggle_on");
     dialog->offSprite = Art::Drawing("Dialogs/toggle_off");
 
-    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", 186);
-    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", 98);
+    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", 222);
+    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", 148);
     dialog->characterOutlineButton =
-        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", 10);
+        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", 74);
+    dialog->calmEffectsButton = MakeToggleRow(frame, "calmEffectsButton", "CALM SHAKE & FLASH", "Dialogs/shield", 0);
 
-    RectTransform* stickRow = frame.Place("JoystickRow", {0, -78}, {kRowWidth, kRowHeight});
+    RectTransform* stickRow = frame.Place("JoystickRow", {0, -74}, {kRowWidth, kRowHeight});
     Widgets::AddImage(stickRow, kRowColor, 22)->raycastTarget = false;
     DialogFrame::AddIcon(stickRow, "Icon", "Dialogs/joystick", {0, 0.5f}, {48, 0}, {58, 58});
     RectTransform* stickLabel = Widgets::MakeRect(stickRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
     Widgets::AddTitle(stickLabel, "JOYSTICK", 32)->alignment = TextAnchor::MiddleLeft;
-    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, -78);
-    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, -78);
+    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, -74);
+    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, -74);
 
-    RectTransform* rule = frame.Place("Rule", {0, -146}, {kRowWidth, 3});
+    RectTransform* hintRow = frame.Place("HintsRow", {0, -148}, {kRowWidth, kRowHeight});
+    Widgets::AddImage(hintRow, kRowColor, 22)->raycastTarget = false;
+    DialogFrame::AddIcon(hintRow, "Icon", "Dialogs/star", {0, 0.5f}, {48, 0}, {58, 58});
+    RectTransform* hintLabel = Widgets::MakeRect(hintRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
+    Widgets::AddTitle(hintLabel, "FIRST-MATCH HINTS", 32)->alignment = TextAnchor::MiddleLeft;
+    dialog->showHintsAgainButton =
+        Widgets::MakeButton(frame.panel, "showHintsAgainButton", "SHOW AGAIN", {0.5f, 0.5f}, {227, -148}, {338, 58}, kSideColor);
+    dialog->showHintsAgainButton->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+
+    RectTransform* rule = frame.Place("Rule", {0, -200}, {kRowWidth, 3});
     Widgets::AddImage(rule, Palette::Muted.WithAlpha(0.25f), 1.5f)->raycastTarget = false;
-    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -218);
-    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -218);
-    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -218);
-    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -218);
+    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -260);
+    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -260);
+    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -260);
+    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -260);
 
     frame.AddCloseButton(dialog);
     frame.AddSlide();
@@ -111,6 +121,8 @@ void SettingDialog::Start() {
     listeners_.Add(musicButton, [this] { OnMusicButtonClicked(); });
     listeners_.Add(showHealthButton, [this] { OnShowHealthButtonClicked(); });
     listeners_.Add(characterOutlineButton, [this] { OnCharacterOutlineButtonClicked(); });
+    listeners_.Add(calmEffectsButton, [this] { OnCalmEffectsButtonClicked(); });
+    listeners_.Add(showHintsAgainButton, [this] { OnShowHintsAgainButtonClicked(); });
     listeners_.Add(joystickControlLeftButton, [this] { OnJoystickControlLeftButtonClicked(); });
     listeners_.Add(joystickControlRightButton, [this] { OnJoystickControlRightButtonClicked(); });
     listeners_.Add(rateUsButton, [] { RateUs(); });
@@ -126,6 +138,8 @@ void SettingDialog::OnEnable() {
     ShowToggle(musicButton, SaveGameData::Sound().Value());
     ShowToggle(showHealthButton, SaveGameData::IsShowHealthBar().Value());
     ShowToggle(characterOutlineButton, SaveGameData::Outline().Value());
+    ShowToggle(calmEffectsButton, SaveGameData::CalmEffects().Value());
+    ShowHintsAgain();
     ShowJoystickSide(SaveGameData::IsJoyStickLeft().Value());
 }
 
@@ -151,6 +165,22 @@ void SettingDialog::OnCharacterOutlineButtonClicked() {
     const bool on = !SaveGameData::Outline().Value();
     SaveGameData::Outline().SetValue(on);
     ShowToggle(characterOutlineButton, on);
+}
+
+void SettingDialog::OnCalmEffectsButtonClicked() {
+    const bool on = !SaveGameData::CalmEffects().Value();
+    SaveGameData::CalmEffects().SetValue(on);
+    ShowToggle(calmEffectsButton, on);
+}
+
+void SettingDialog::OnShowHintsAgainButtonClicked() {
+    SaveGameData::HintsDone().SetValue(0);
+    ShowHintsAgain();
+}
+
+void SettingDialog::ShowHintsAgain() const {
+    // Nothing to bring back while every hint is still to be shown.
+    if (showHintsAgainButton) showHintsAgainButton->SetInteractable(SaveGameData::HintsDone().Value() != 0);
 }
 
 void SettingDialog::OnJoystickControlLeftButtonClicked() {

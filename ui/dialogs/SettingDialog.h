@@ -1,10 +1,12 @@
-// The settings dialog: switches the saved options (sound, health bars, the fighters' outline, the
-// side of the joystick) and links out to rating the game, its social page, a feedback mail and the
-// privacy policy. A change is saved at once; the music, the health bars, the outlines and the
+// The settings dialog: switches the saved options (sound, health bars, the fighters' outline, calm
+// shakes and flashes, the side of the joystick), brings the first-match hints back, and links out
+// to rating the game, its social page, a feedback mail and the privacy policy. A change is saved at once; the music, the health bars, the outlines and the
 // sticks follow the saved values themselves.
 //
 //   musicButton, showHealthButton, characterOutlineButton   invert SOUND, SHOW_HELATH_BAR, OUTLINE
 //                                                           and show the new face
+//   calmEffectsButton                                       inverts CALM_EFFECTS
+//   showHintsAgainButton                                    clears HINTS_DONE (inert while it is 0)
 //   joystickControlLeftButton / ...RightButton              JOY_STICK_LEFT true / false; the chosen
 //                                                           one tinted activeColor, the other
 //                                                           disableColor
@@ -35,6 +37,8 @@ public:
     Ref<Button> musicButton;
     Ref<Button> showHealthButton;
     Ref<Button> characterOutlineButton;
+    Ref<Button> calmEffectsButton;
+    Ref<Button> showHintsAgainButton;
     Ref<Button> joystickControlLeftButton;
     Ref<Button> joystickControlRightButton;
     Ref<Button> rateUsButton;
@@ -55,6 +59,8 @@ public:
     void OnMusicButtonClicked();
     void OnShowHealthButtonClicked();
     void OnCharacterOutlineButtonClicked();
+    void OnCalmEffectsButtonClicked();
+    void OnShowHintsAgainButtonClicked();
     void OnJoystickControlLeftButtonClicked();
     void OnJoystickControlRightButtonClicked();
 
@@ -69,6 +75,7 @@ public:
 private:
     void ShowToggle(Button* toggle, bool on) const;
     void ShowJoystickSide(bool left) const;
+    void ShowHintsAgain() const;
 
     ClickListeners listeners_;
 };

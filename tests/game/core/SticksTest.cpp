@@ -76,6 +76,36 @@ TEST_F(SticksTest, AFingerAnywhereOnAHalfBringsItsStick) {
     EXPECT_NEAR(Vector2::Distance(Centre(sticks->rightJoystick), touch), 0, 1.0f);
 }
 
+TEST_F(SticksTest, APressAndADragInOneFrameSteerFromWhereTheFingerWentDown) {
+    Step();
+    // A fast finger: it lands and moves before the frame reads it, so the frame sees one touch that
+    // began somewhere else than it is now. The stick must steer toward the move, on either half.
+    struct Case {
+        const char* why;
+        Vector2 down, moved;
+        bool left;
+    } cases[] = {
+        {"left half, dragged right", {300, 300}, {420, 300}, true},
+        {"right half, dragged up", {900, 300}, {900, 420}, false},
+    };
+    int finger = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        JoystickBase* stick = c.left ? static_cast<JoystickBase*>(sticks->leftJoystick)
+                                     : static_cast<JoystickBase*>(sticks->rightJoystick);
+        InputFeed::TouchDown(++finger, c.down);
+        InputFeed::TouchMove(finger, c.moved);
+        Step();
+        const Vector2 toward = (c.moved - c.down).Normalized();
+        auto along = [&] { return stick->inputVector.x * toward.x + stick->inputVector.y * toward.y; };
+        EXPECT_NEAR(along(), 0.25f, 1e-3f) << "the drag counts from the frame it lands";
+        Step(3);
+        EXPECT_NEAR(along(), 0.25f, 1e-3f) << "and holds while the finger stays";
+        InputFeed::TouchUp(finger, c.moved);
+        Step(2);
+    }
+}
+
 TEST_F(SticksTest, AFingerOnAButtonAboveTheSticksLeavesTheSticksWhereTheyAre) {
     RectTransform* menu = Widgets::MakeCanvas("Menu", 60);
     Button* button = Widgets::MakeButton(menu, "Button", "", {0.5f, 1}, {0, -20}, {84, 84});

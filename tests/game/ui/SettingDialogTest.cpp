@@ -36,22 +36,25 @@ TEST_F(SettingDialogTest, EachToggleInvertsItsSavedValueAndTwoPressesRestoreValu
         const char* button;
         MBool& value;
         const char* key;
+        bool fresh; // a fresh install's value
     };
-    for (const Row& row : {Row{"Panel/musicButton", SaveGameData::Sound(), PrefKey::SOUND},
-                           Row{"Panel/showHealthButton", SaveGameData::IsShowHealthBar(), PrefKey::SHOW_HELATH_BAR},
-                           Row{"Panel/characterOutlineButton", SaveGameData::Outline(), PrefKey::OUTLINE}}) {
+    for (const Row& row : {Row{"Panel/musicButton", SaveGameData::Sound(), PrefKey::SOUND, true},
+                           Row{"Panel/showHealthButton", SaveGameData::IsShowHealthBar(), PrefKey::SHOW_HELATH_BAR, true},
+                           Row{"Panel/characterOutlineButton", SaveGameData::Outline(), PrefKey::OUTLINE, true},
+                           Row{"Panel/calmEffectsButton", SaveGameData::CalmEffects(), PrefKey::CALM_EFFECTS, false}}) {
         SCOPED_TRACE(row.button);
         Button* toggle = dialog()->transform()->Find(row.button)->gameObject()->GetComponent<Button>();
-        EXPECT_TRUE(row.value.Value());
-        EXPECT_EQ(FaceShown(toggle), dialog()->onSprite.get()) << "a fresh install: every option on";
+        auto face = [&](bool on) { return on ? dialog()->onSprite.get() : dialog()->offSprite.get(); };
+        EXPECT_EQ(row.value.Value(), row.fresh);
+        EXPECT_EQ(FaceShown(toggle), face(row.fresh)) << "a fresh install: every option on but calm effects";
         Tap(dialog(), row.button);
-        EXPECT_FALSE(row.value.Value());
-        EXPECT_EQ(PlayerPrefs::GetInt(row.key, -1), 0) << "saved at once";
-        EXPECT_EQ(FaceShown(toggle), dialog()->offSprite.get());
+        EXPECT_EQ(row.value.Value(), !row.fresh);
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key, -1), row.fresh ? 0 : 1) << "saved at once";
+        EXPECT_EQ(FaceShown(toggle), face(!row.fresh));
         Tap(dialog(), row.button);
-        EXPECT_TRUE(row.value.Value());
-        EXPECT_EQ(PlayerPrefs::GetInt(row.key, -1), 1);
-        EXPECT_EQ(FaceShown(toggle), dialog()->onSprite.get());
+        EXPECT_EQ(row.value.Value(), row.fresh);
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key, -1), row.fresh ? 1 : 0);
+        EXPECT_EQ(FaceShown(toggle), face(row.fresh));
     }
     EXPECT_TRUE(Shown(dialog())) << "toggling does not close the dialog";
 }
@@ -98,6 +101,19 @@ TEST_F(SettingDialogTest, OpeningShowsTheSavedValuesAndTheJoystickSideIsTintedBy
     SaveGameData::Outline().SetValue(true);
     Open(dialog());
     EXPECT_EQ(FaceShown(dialog()->characterOutlineButton), dialog()->onSprite.get());
+}
+
+TEST_F(SettingDialogTest, ShowHintsAgainForgetsTheHintsDoneAndIsInertWhileNoneIs) {
+    SaveGameData::HintsDone().SetValue(0b0101); // two hints acted on in an earlier match
+    Open(dialog());
+    Button* again = dialog()->showHintsAgainButton;
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->interactable());
+    Tap(dialog(), "Panel/showHintsAgainButton");
+    EXPECT_EQ(SaveGameData::HintsDone().Value(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::HINTS_DONE, -1), 0) << "saved at once";
+    EXPECT_FALSE(again->interactable()) << "nothing more to bring back";
+    EXPECT_TRUE(Shown(dialog()));
 }
 
 TEST_F(SettingDialogTest, TheFirstStartLogsTheSoundSetting) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "SkillFixture.h"
+#include "support/AllocationCount.h"
 #include "core/control/DestroyInTime.h"
 #include "core/hits/Blast.h"
 #include "core/hits/BombExplosion.h"
@@ -24,25 +22,6 @@
 #include "weapons/firearms/arrow.h"
 #include "weapons/firearms/ball.h"
 #include "weapons/firearms/bomb.h"
-
-// Heap allocations of this thread while counting is on: shots must come from their pools. The
-// replacement pairs malloc with free, which GCC cannot see through once gtest's code is inlined
-// around it.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-thread_local bool t_counting = false;
-thread_local int t_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (t_counting) ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vf::test {
 namespace {
@@ -196,13 +175,12 @@ TEST_F(FirearmTest, FiringFromThePoolsAllocatesNothingOnceEachShotHasFlown) {
     // The test's recording device keeps a list of what played: room for it first.
     for (int i = 0; i < 300; ++i) SoundManager::PlayOneShot(Clip("rifle"), 1);
     int before = Sounds("shot");
-    t_allocations = 0;
-    t_counting = true;
+    const uint64_t allocationsBefore = AllocationCount();
     Stick(StickSide::Left, {0.15f, -0.08f});
     Step(600);
-    t_counting = false;
+    const uint64_t allocations = AllocationCount() - allocationsBefore;
     EXPECT_GT(Sounds("shot") - before, 6);
-    EXPECT_EQ(t_allocations, 0);
+    EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(FirearmTest, AFastThinShotIsNotLostBetweenSteps) {
