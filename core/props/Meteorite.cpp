@@ -1,6 +1,7 @@
 #include "core/props/Meteorite.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -27,7 +28,8 @@ void Meteorite::OnCollisionEnter2D(const Collision2D&) {
 }
 
 void Meteorite::FixedUpdate() {
-    if (bursting_ && !(blast && blast->activeSelf())) gameObject()->SetActive(false);
+    const bool spent = bursting_ ? !(blast && blast->activeSelf()) : transform()->position().y < lowestY;
+    if (spent) gameObject()->SetActive(false);
 }
 
 } // namespace vf

@@ -1,6 +1,7 @@
 // A meteor of the arena's shower: enabled, it falls at fallVelocity with its rock showing; on the
 // first thing it meets it stops, hides its rock and sets off its blast (a child), and once the
-// blast is over it deactivates, free for the next drop.
+// blast is over it deactivates, free for the next drop. One that meets nothing (down a chasm) is
+// free as soon as it falls below lowestY.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -15,6 +16,7 @@ class Rigidbody2D;
 class Meteorite final : public Component {
 public:
     Vector2 fallVelocity{0, -24};
+    float lowestY = -40; // the arena's deep kill line
     Ref<Rigidbody2D> rb;
     Ref<Collider2D> rockCollider;
     Ref<GameObject> rock;  // the rock's look and trail

@@ -310,7 +310,7 @@ GameObject* BlockRain(GameObject* slot, const ArenaProp& prop, int order) {
     return go;
 }
 
-GameObject* Meteor(Transform* parent) {
+GameObject* Meteor(Transform* parent, float lowestY) {
     GameObject* go = GameObject::Create("meteor", parent);
     go->SetLayer(ArenaColliders::kSceneryLayer);
     auto* body = go->AddComponent<Rigidbody2D>();
@@ -321,6 +321,7 @@ GameObject* Meteor(Transform* parent) {
     auto* meteor = go->AddComponent<Meteorite>();
     meteor->rb = body;
     meteor->rockCollider = shape;
+    meteor->lowestY = lowestY;
     GameObject* rock = Child(go, "rock");
     Picture(rock, PropArt::Meteor(kMeteorRadius), kEffectsLayer, 1);
     PropArt::MeteorTrail(rock);
@@ -332,7 +333,8 @@ GameObject* Meteor(Transform* parent) {
 void MeteorShower(GameObject* root, const ArenaLayout& layout) {
     GameObject* go = Child(root, "MeteoreApparition");
     auto* shower = go->AddComponent<MeteoreApparition>();
-    shower->bloc = Prefab("meteor", [](Transform* parent) { return Meteor(parent); });
+    const float lowestY = layout.bounds.killY;
+    shower->bloc = Prefab("meteor", [lowestY](Transform* parent) { return Meteor(parent, lowestY); });
     shower->pooledAmount = kMeteorPool;
     shower->fireTime = kMeteorDropSeconds;
     const float reach = layout.bounds.halfWidth - kMeteorWallMargin;

@@ -251,5 +251,32 @@ TEST_F(Hazards, AMeteorFallsBurstsOnWhatItMeetsAndIsFreeOnceItsBlastIsOver) {
     EXPECT_FALSE(blast->activeSelf());
 }
 
+TEST_F(Hazards, AMeteorThatMissesTheGroundIsFreeOnceBelowTheArena) {
+    // Past a ledge, down a chasm with no floor: without a limit it would fall for ever and the
+    // shower, its pool taken, would never drop again.
+    Physics2D::SetGravity({0, -25});
+    GameObject* go = GameObject::Create("meteor");
+    go->transform()->SetPosition({0, 8});
+    auto* meteor = go->AddComponent<Meteorite>();
+    meteor->rb = go->AddComponent<Rigidbody2D>();
+    meteor->rockCollider = go->AddComponent<CircleCollider2D>();
+    meteor->rock = GameObject::Create("rock", go->transform());
+    meteor->blast = Blast::Build(go->transform(), Blast::BlastLook{});
+    meteor->lowestY = -40;
+    go->SetActive(false);
+    go->SetActive(true);
+    int steps = 0;
+    while (go->activeSelf() && steps < 500) {
+        Step();
+        ++steps;
+    }
+    ASSERT_LT(steps, 500) << "lost for good at " << go->transform()->position().y;
+    EXPECT_LT(go->transform()->position().y, -40);
+    EXPECT_GT(go->transform()->position().y, -44) << "freed the step it passed the line";
+    EXPECT_FALSE(meteor->blast->activeSelf()) << "nothing to burst on";
+    go->SetActive(true);
+    EXPECT_TRUE(meteor->rock->activeSelf());
+}
+
 } // namespace
 } // namespace vf

@@ -32,6 +32,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "services/SoundManager.h"
+#include "support/AllocationCount.h"
 
 namespace vf {
 namespace {
@@ -43,13 +44,20 @@ protected:
     void SetUp() override {
         auto bank = std::make_unique<SoundBank>();
         ASSERT_TRUE(bank->LoadFolder(std::string(VEXFOLD_SOURCE_DATA_DIR) + "/Audio"));
-        rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::move(bank)));
+        device = new NullAudioDevice();
+        rt.Add(std::make_unique<AudioSystem>(std::unique_ptr<AudioDevice>(device), std::move(bank)));
         GameObject* services = GameObject::Create("Services");
         services->AddComponent<AudioSource>()->playOnAwake = false;
         services->AddComponent<SoundManager>();
         ArenaBuilder::onProps = PropBuilder::Build;
     }
     void TearDown() override { ArenaBuilder::onProps = nullptr; }
+
+    static int ArenaIndex(const std::string& id) {
+        for (int i = 0; i < ArenaCatalog::Count(); ++i)
+            if (ArenaCatalog::Get(i)->id == id) return i;
+        return -1;
+    }
 
     // The prop's object under its slot, by the component its kind gives it.
     static Component* PropOf(GameObject* slot, PropKind kind) {
@@ -84,6 +92,8 @@ protected:
         default: return nullptr;
         }
     }
+
+    NullAudioDevice* device = nullptr;
 };
 
 TEST_F(ArenaPropsBuilt, EveryArenasPropsLoadWhereItsSlotsAreAndPlayWithoutAComplaint) {
@@ -135,15 +145,40 @@ TEST_F(ArenaPropsBuilt, EveryArenasPropsLoadWhereItsSlotsAreAndPlayWithoutACompl
 
 TEST_F(ArenaPropsBuilt, AnArenaBuiltWithoutTheHookKeepsItsSlotsEmpty) {
     ArenaBuilder::onProps = nullptr;
-    int temple = -1;
-    for (int i = 0; i < ArenaCatalog::Count(); ++i)
-        if (ArenaCatalog::Get(i)->id == "temple") temple = i;
+    const int temple = ArenaIndex("temple");
     ASSERT_GE(temple, 0);
     GameObject* root = ArenaBuilder::Template(temple).Instantiate();
     Transform* mine = root->transform()->Find("PropSlots/mineLeft");
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->childCount(), 0);
     EXPECT_EQ(root->transform()->Find("MeteoreApparition"), nullptr);
+}
+
+TEST_F(ArenaPropsBuilt, TheSpawnersReuseTheirPoolsWithoutAnAllocationOnceBuilt) {
+    const int canyon = ArenaIndex("canyon");
+    ASSERT_GE(canyon, 0);
+    GameObject* root = ArenaBuilder::Template(canyon).Instantiate();
+    auto* rain = root->GetComponentInChildren<Createrrain>();
+    auto* meteors = root->GetComponentInChildren<MeteoreApparition>();
+    ASSERT_NE(rain, nullptr);
+    ASSERT_NE(meteors, nullptr);
+    meteors->Enable = true;
+    // Past the first drops and bursts, so whatever a first use sets up is done.
+    rt.RunFor(30, 0.02);
+    // The test's recording device keeps a list of what played: room for it first.
+    const AudioClip* impact = AudioSystem::Of(rt).Clip("meteor_impact");
+    for (int i = 0; i < 300; ++i) SoundManager::PlayOneShot(impact, 1);
+    device->ClearPlayed();
+
+    const uint64_t before = test::AllocationCount();
+    rt.RunFor(60, 0.02);
+    const uint64_t allocations = test::AllocationCount() - before;
+    int impacts = 0;
+    for (const auto& played : device->Played()) impacts += played.name == "meteor_impact";
+    EXPECT_GE(impacts, 4) << "meteors burst on the ground all the while";
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(rain->blocs.size(), static_cast<size_t>(rain->pooledAmount));
+    EXPECT_EQ(meteors->blocs.size(), static_cast<size_t>(PropBuilder::kMeteorPool));
 }
 
 } // namespace
