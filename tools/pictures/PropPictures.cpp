@@ -1,6 +1,7 @@
 #include "tools/pictures/PropPictures.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "arenas/ArenaBuilder.h"
 #include "arenas/ArenaCatalog.h"
@@ -9,6 +10,8 @@
 #include "arenas/props/MeteoreApparition.h"
 #include "core/props/PropBuilder.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Camera.h"
@@ -16,6 +19,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/store/DataFolder.h"
 #include "services/SoundManager.h"
 #include "tools/pictures/PictureTaker.h"
 
@@ -75,7 +79,12 @@ void Poke(const ArenaLayout& layout) {
 void SaveArena(int index, const ArenaLayout& layout, const PictureOptions& options, PictureTaker& taker) {
     Runtime rt(7);
     Physics2D::SetGravity({0, kGravity});
-    // The props' sounds go to the runtime's silent device.
+    // The real sound recipes on a silent device, so the props find the sounds they play.
+    auto bank = std::make_unique<SoundBank>();
+    if (!bank->LoadFolder(DataFolder::PathOf("Audio")))
+        std::fprintf(stderr, "the sound recipes in %s have errors (see the log above)\n",
+                     DataFolder::DisplayName("Audio").c_str());
+    rt.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::move(bank)));
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AudioSource>()->playOnAwake = false;
     services->AddComponent<SoundManager>();
