@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "RunGame.h"
 #include "platform/store/TempDirectory.h"
@@ -116,6 +117,44 @@ TEST_F(RemindersRunTest, TheNotifyCommandSaysWhyItShowsNothing) {
         EXPECT_EQ(e2e::RunGame(c.args, nullptr, &errors, "", Desktop()), c.status) << errors;
         EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
     }
+}
+
+// On a private session bus with a stand-in notification service: what the desktop is handed.
+TEST_F(RemindersRunTest, TheNotifyCommandHandsTheReminderToTheDesktopsService) {
+    if (std::system("command -v dbus-run-session >/dev/null 2>&1") != 0) GTEST_SKIP() << "dbus-run-session is not installed";
+    tmp.Write("data/notifications.json", R"({"notifications": [
+        {"id": 201, "fireAt": "2025-01-12T12:00:00Z", "delaySeconds": 60, "title": "Vexfold",
+         "message": "Its training time. Don't be so lazy, trainee!!", "sound": true, "vibrate": true, "lights": true,
+         "ticker": "Ticker", "smallIcon": "star", "smallIconTint": "#ffffff", "largeIcon": "app_icon"},
+        {"id": 202, "fireAt": "2025-01-12T19:30:00Z", "delaySeconds": 60, "title": "Vexfold",
+         "message": "Quiet one", "sound": false, "vibrate": true, "lights": true,
+         "ticker": "Ticker", "smallIcon": "star", "smallIconTint": "#ffffff", "largeIcon": "app_icon"}]})");
+    const std::string calls = tmp / "calls.txt";
+    const std::string session = tmp.Write(
+        "session.sh", "'" + std::string(VEXFOLD_FAKE_NOTIFICATIONS) + "' '" + calls + "' & server=$!\n" +
+                          "for i in $(seq 100); do grep -q ready '" + calls + "' 2>/dev/null && break; sleep 0.05; done\n" +
+                          "'" + VEXFOLD_EXE + "' notify --id 201" + Data() + " && '" + VEXFOLD_EXE + "' notify --id 202" +
+                          Data() + "; status=$?\nkill $server\nexit $status\n");
+    std::string output;
+    const int status = e2e::detail::Run("timeout 60 dbus-run-session -- sh '" + session + "' 2>&1", &output);
+    ASSERT_EQ(status, 0) << output;
+
+    std::ifstream in(calls);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << output;
+    EXPECT_EQ(lines[0], "ready");
+    // (app name, replaces, icon, summary, body, actions, hints, timeout)
+    EXPECT_EQ(lines[1].rfind("('Vexfold', uint32 0, 'app_icon', 'Vexfold', \"Its training time. Don't be so lazy, trainee!!\", "
+                             "@as [], {",
+                             0),
+              0u)
+        << lines[1];
+    EXPECT_NE(lines[1].find("'sound-name': <'message-new-instant'>"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("'category': <'x-vexfold.reminder'>"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("'Quiet one'"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("'suppress-sound': <true>"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[2].find("sound-name"), std::string::npos) << lines[2];
 }
 
 } // namespace
