@@ -14,8 +14,13 @@
 #include "core/match/FightImpact.h"
 #include "core/match/GameBegin.h"
 #include "core/match/MatchStats.h"
+#include "core/match/SkillCue.h"
 #include "core/match/barre.h"
 #include "core/rig/Character.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
+#include "core/sticks/LeftJoystick.h"
+#include "core/sticks/RightJoystick.h"
+#include "core/sticks/StickFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "progression/SaveGameData.h"
@@ -85,7 +90,8 @@ TEST(CameraImpactTest, ShakeIsShortAndDampedAndTheResultFramesTheWinnerUnderTheB
     }
 }
 
-// Two computers at level 4, a hammer against an axe on a flat arena: a match with many hits.
+// Two computers at level 4, a sword against a hammer (both skills with a gauge the HUD reads) on a
+// flat arena: a match with many hits.
 SimulatedMatchSettings Settings() {
     SimulatedMatchSettings settings;
     settings.mode = GameMode::Single;
@@ -117,6 +123,15 @@ StepTrace Play(bool presentation, uint64_t seed) {
     StepTrace trace;
     int held = 0;
     int subscription = -1;
+    if (!presentation) {
+        // Without the skill cues reading the weapons and the sticks fading over the fighters.
+        GameBegin* m = GameBegin::Instance;
+        DualJoystickTouchContoller* sticks = DualJoystickTouchContoller::Instance;
+        for (Component* c : std::initializer_list<Component*>{
+                 m->LeftHealthBar->GetComponent<SkillCue>(), m->RightHealthBar->GetComponent<SkillCue>(),
+                 sticks->leftJoystick->GetComponent<StickFade>(), sticks->rightJoystick->GetComponent<StickFade>()})
+            c->SetEnabled(false);
+    }
     if (presentation) {
         // Everything a watched fight turns on: calm effects, and a hit-stop on every hit shown
         // (far more than a person would see), paced as a watched run paces it.
