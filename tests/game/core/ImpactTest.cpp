@@ -3,7 +3,11 @@
 // a simulated match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/SimulatedMatch.h"
@@ -23,6 +27,10 @@
 #include "core/sticks/StickFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/graphics/RenderSystem.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/SaveGameData.h"
 
 namespace vf {
@@ -170,6 +178,57 @@ TEST_F(ImpactMatch, PresentationLeavesEveryPhysicsStepOfASimulatedMatchAsItWas) 
         for (size_t i = 0; i < plain.steps.size(); ++i)
             ASSERT_EQ(shown.steps[i], plain.steps[i]) << "step " << i;
     }
+}
+
+// The bar as the screen draws it: its fill's and lingering part's left and right ends, in screen
+// pixels, through the interface's own placement (anchors and anchored position).
+struct DrawnBar {
+    float fillLeft, fillRight, lagLeft, lagRight;
+};
+DrawnBar Drawn(barre* bar) {
+    auto ends = [](Image* image) {
+        const auto corners = image->GetComponent<RectTransform>()->GetWorldCorners();
+        float lo = corners[0].x, hi = corners[0].x;
+        for (Vector2 c : corners) lo = std::min(lo, c.x), hi = std::max(hi, c.x);
+        return std::pair{lo, hi};
+    };
+    const auto [fillLeft, fillRight] = ends(bar->TexteVert);
+    const auto [lagLeft, lagRight] = ends(bar->lagImage);
+    return {fillLeft, fillRight, lagLeft, lagRight};
+}
+
+TEST_F(ImpactMatch, TheBarsAreDrawnWhereTheirHealthPutsThemThroughAFlurryOfHits) {
+    SimulatedMatch match(Settings(), 2);
+    // Drawn, as a watched fight is: the interface is also placed for the picture every frame.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::unique_ptr<GraphicsDevice> device = GraphicsDevice::CreateOffscreen();
+    ASSERT_NE(device, nullptr);
+    RenderSystem::Of(match.runtime()).SetDevice(device.get());
+    match.Step();
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "fighter 2's bar, mirrored" : "fighter 1's bar");
+        GameObject* holder = right ? GameBegin::Instance->RightHealthBar : GameBegin::Instance->LeftHealthBar;
+        barre* bar = holder->GetComponentInChildren<barre>(true);
+        const DrawnBar full = Drawn(bar);
+        const float width = full.fillRight - full.fillLeft;
+        ASSERT_GT(width, 100);
+        // Small losses one after another, a frame or two apart, as a clinch deals them, some held
+        // by a hit-stop as a watched fight holds them.
+        for (int hit = 0; hit < 12; ++hit) {
+            bar->Hp -= 0.02f;
+            const bool held = hit % 4 == 1;
+            if (held) Runtime::Current().PaceFrames(3, 0);
+            for (int frame = 0; frame < (held ? 4 : 1 + hit % 2); ++frame) match.Step();
+            const DrawnBar now = Drawn(bar);
+            SCOPED_TRACE(hit);
+            // The fill keeps the bar's outer end and shrinks toward it.
+            const float outer = right ? now.fillRight : now.fillLeft;
+            ASSERT_NEAR(outer, right ? full.fillRight : full.fillLeft, 0.5f);
+            ASSERT_NEAR(now.fillRight - now.fillLeft, width * bar->Hp, 0.5f);
+            ASSERT_NEAR(right ? now.lagRight : now.lagLeft, outer, 0.5f) << "the lingering part starts there too";
+        }
+    }
+    RenderSystem::Of(match.runtime()).SetDevice(nullptr);
 }
 
 TEST_F(ImpactMatch, TheLostHealthLingersThenDrainsBehindTheBar) {
