@@ -53,10 +53,17 @@ const SkillSource* SkillCue::Source() {
 
 void SkillCue::Update() {
     const SkillSource* source = Source();
-    if (tag) tag->SetActive(source != nullptr);
-    const SkillLook look = source ? source->Skill() : SkillLook{};
-    if (gauge) gauge->SetActive(source && look.hasGauge());
-    if (!source) return;
+    // Once the match is decided the result has the screen.
+    const bool over = GameBegin::Instance && GameBegin::Instance->STOP;
+    if (tag) tag->SetActive(source && !over);
+    if (!source || over) {
+        if (gauge) gauge->SetActive(false);
+        return;
+    }
+    // Held still until the fight starts, a weapon has not set its counters up yet: dim, no gauge.
+    const bool running = source_->isActiveAndEnabled();
+    const SkillLook look = running ? source->Skill() : SkillLook{};
+    if (gauge) gauge->SetActive(look.hasGauge());
 
     if (look.ready && !wasReady_) pop_ = kPopSeconds;
     wasReady_ = look.ready;

@@ -2,7 +2,8 @@
 // fighter's weapon would fire its skill on a release and dim while it reloads or charges (it pops
 // when it lights), and under it, for the weapons with a charge gauge, a small bar of how full the
 // gauge is. It reads the weapon's SkillSource once per drawn frame and never writes to the
-// weapon; a weapon without a skill shows neither, its name at the bar's end.
+// weapon; a weapon without a skill shows neither, its name at the bar's end. Before the fight (the
+// weapon held still) the tag is dim with no gauge; once the match is decided both go.
 #pragma once
 
 #include "core/match/SkillSource.h"

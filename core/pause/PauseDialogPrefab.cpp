@@ -75,7 +75,7 @@ Dialog* PauseDialogPrefab::Build(Transform* parent) {
     RowLabel(panel, 0, "MUSIC");
     RowLabel(panel, 1, "HEALTH BARS");
     RowLabel(panel, 2, "OUTLINES");
-    RowLabel(panel, 3, "CALM SHAKE & FLASH");
+    RowLabel(panel, 3, "CALM EFFECTS"); // the settings dialog's "calm shake & flash", in the row's width
     RowLabel(panel, 4, "STICK SIDE");
     Button* music = SwitchButton(panel, "musicButton", 0);
     Button* health = SwitchButton(panel, "showHealthButton", 1);

@@ -110,6 +110,22 @@ TEST_F(SkillCueMatch, ThrustWeaponsShowTheirGaugeAndLightOnlyWhenFullAfterTheWar
     for (const CueCase& c : hammerCases) ExpectCue(Cue(true), c);
     EXPECT_FLOAT_EQ(Cue(false)->gaugeFill->transform()->localScale().x, 1) << "fighter 1's gauge stays its own";
 
+    // Held still (as before the fight) the tag is dim and the gauge gone, full as it is.
+    sword->Propulsion = full;
+    sword->SetEnabled(false);
+    Cue(false)->Update();
+    EXPECT_EQ(Cue(false)->tagFace->color, SkillCue::FaceColor(false));
+    EXPECT_FALSE(Cue(false)->gauge->activeSelf());
+    sword->SetEnabled(true);
+    // Once the match is decided the cues go.
+    GameBegin::Instance->STOP = true;
+    for (bool right : {false, true}) {
+        Cue(right)->Update();
+        EXPECT_FALSE(Cue(right)->tag->activeSelf());
+        EXPECT_FALSE(Cue(right)->gauge->activeSelf());
+    }
+    GameBegin::Instance->STOP = false;
+
     // Reading changes nothing of the weapon.
     sword->Propulsion = -1.2f;
     sword->RecupHit = 12;
