@@ -43,10 +43,6 @@ const SkillSource* SkillCue::Source() {
         searchedWeapon_ = weapon;
         auto* found = weapon ? weapon->GetComponentInChildren<SkillSource>(true) : nullptr;
         source_ = dynamic_cast<Component*>(found);
-        if (weaponName) {
-            const Vector2 at = weaponName->anchoredPosition();
-            weaponName->SetAnchoredPosition({found ? (playerTwo ? -nameIndent : nameIndent) : 0, at.y});
-        }
     }
     return dynamic_cast<const SkillSource*>(source_.Get());
 }
@@ -55,7 +51,13 @@ void SkillCue::Update() {
     const SkillSource* source = Source();
     // Once the match is decided the result has the screen.
     const bool over = GameBegin::Instance && GameBegin::Instance->STOP;
-    if (tag) tag->SetActive(source && !over);
+    const bool tagged = source && !over;
+    if (tag) tag->SetActive(tagged);
+    if (weaponName) {
+        const Vector2 at = weaponName->anchoredPosition();
+        const float x = tagged ? (playerTwo ? -nameIndent : nameIndent) : 0;
+        if (at.x != x) weaponName->SetAnchoredPosition({x, at.y});
+    }
     if (!source || over) {
         if (gauge) gauge->SetActive(false);
         return;

@@ -31,8 +31,8 @@ public:
     Ref<GameObject> gauge;         // the gauge's frame
     Ref<RectTransform> gaugeFill;  // scaled along x by the gauge
     Ref<Image> gaugeFillImage;
-    // The weapon's name beside the tag: moved in by nameIndent while the tag shows, so a weapon
-    // without a skill keeps its name at the bar's end.
+    // The weapon's name beside the tag: moved in by nameIndent while the tag shows, at the bar's
+    // end while it does not.
     Ref<RectTransform> weaponName;
     float nameIndent = 0;
 

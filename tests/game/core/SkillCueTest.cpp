@@ -123,6 +123,7 @@ TEST_F(SkillCueMatch, ThrustWeaponsShowTheirGaugeAndLightOnlyWhenFullAfterTheWar
         Cue(right)->Update();
         EXPECT_FALSE(Cue(right)->tag->activeSelf());
         EXPECT_FALSE(Cue(right)->gauge->activeSelf());
+        EXPECT_EQ(Cue(right)->weaponName->anchoredPosition().x, 0) << "the name back at the bar's end";
     }
     GameBegin::Instance->STOP = false;
 
