@@ -17,8 +17,9 @@
 #include "services/RemoteSettingController.h"
 #include "services/SceneMusic.h"
 #include "services/TransformUtil.h"
-#include "ui/FighterPreview.h"
+#include "ui/CoinSpawnUI.h"
 #include "ui/CoinText.h"
+#include "ui/FighterPreview.h"
 #include "ui/MenuIcons.h"
 #include "ui/ShopDialog.h"
 #include "ui/Widgets.h"
@@ -147,6 +148,8 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     home->versusButton = cards[1];
     home->survialButton = cards[2];
     home->tournamentButton = cards[3];
+    // Last, so its dark covers the whole screen but the coin counter.
+    CoinSpawnUI::Build(canvas, shopRect, coin->GetComponent<RectTransform>());
     return canvas->gameObject();
 }
 
