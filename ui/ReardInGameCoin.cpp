@@ -56,8 +56,8 @@ ReardInGameCoin::Parts ReardInGameCoin::Build(RectTransform* canvas) {
                                      Palette::Gold);
     amount->alignment = TextAnchor::MiddleRight;
 
-    // Under fighter 2's health bar, where the menus keep their counter too.
-    RectTransform* counter = MakePill(root, "CoinCounter", {1, 1}, {-28, -112}, {210, 66}, Palette::Dusk);
+    // Under fighter 2's health bar and weapon name, on the side the menus keep their counter.
+    RectTransform* counter = MakePill(root, "CoinCounter", {1, 1}, {-28, -150}, {210, 66}, Palette::Dusk);
     Image* counterCoin = AddCoinIcon(counter, {0, 0.5f}, {10, 0}, 50);
     Text* balance = Widgets::AddTitle(Widgets::MakeRect(counter, "Amount", {1, 0.5f}, {-18, 0}, {130, 50}), "", 36,
                                       Palette::Gold);

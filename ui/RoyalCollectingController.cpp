@@ -13,7 +13,7 @@ namespace vf {
 namespace {
 
 constexpr float kPulseSeconds = 0.18f;
-constexpr float kPulseGrowth = 0.25f;
+constexpr float kPulseGrowth = 0.15f;
 constexpr float kArcShare = 0.25f; // the flight bows out by this share of its length
 
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
