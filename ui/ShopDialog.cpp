@@ -73,22 +73,23 @@ Button* BuildVideoOffer(const DialogFrame& frame) {
     return watch;
 }
 
-// The coin reward notice: over the whole shop, so it alone takes touches and keys while shown.
+// The coin reward notice: over the whole shop, so it alone takes touches and keys while shown. It
+// sits low and dims lightly, so the balance it flies into stays in sight above it.
 void BuildRewardNotice(RectTransform* root, ShopDialog* dialog, Image** coin) {
     RectTransform* notice = Widgets::MakeFill(root, "rewardNotice");
-    Widgets::AddImage(notice, Palette::Night.WithAlpha(0.6f));
-    RectTransform* panel = Widgets::MakeRect(notice, "NoticePanel", {0.5f, 0.5f}, {0, -10}, {480, 360});
+    Widgets::AddImage(notice, Palette::Night.WithAlpha(0.35f));
+    RectTransform* panel = Widgets::MakeRect(notice, "NoticePanel", {0.5f, 0.5f}, {0, -160}, {480, 320});
     Image* card = Widgets::AddImage(panel, Palette::Panel.WithAlpha(1), 30);
     card->outlineWidth = 5;
     card->outlineColor = Palette::Ink;
     Widgets::AddTitle(Widgets::MakeRect(panel, "Title", {0.5f, 1}, {0, -24}, {440, 60}), "YOU GOT", 46, Palette::Text);
-    RectTransform* amount = Widgets::MakeRect(panel, "Amount", {0.5f, 0.5f}, {0, 20}, {320, 110});
-    *coin = AddPicture(amount, "Coin", {0, 0.5f}, {10, 0}, {96, 96}, MenuIcons::Coin());
+    RectTransform* amount = Widgets::MakeRect(panel, "Amount", {0.5f, 0.5f}, {0, 0}, {320, 100});
+    *coin = AddPicture(amount, "Coin", {0, 0.5f}, {10, 0}, {92, 92}, MenuIcons::Coin());
     dialog->rewardAmountText =
-        Widgets::AddTitle(Widgets::MakeRect(amount, "rewardAmountText", {1, 0.5f}, {-10, 0}, {200, 100}), "", 84,
+        Widgets::AddTitle(Widgets::MakeRect(amount, "rewardAmountText", {1, 0.5f}, {-10, 0}, {200, 96}), "", 80,
                           Palette::Gold);
     dialog->rewardAmountText->alignment = TextAnchor::MiddleRight;
-    Button* collect = Widgets::MakeButton(panel, "collectButton", "COLLECT", {0.5f, 0}, {0, 34}, {280, 90});
+    Button* collect = Widgets::MakeButton(panel, "collectButton", "COLLECT", {0.5f, 0}, {0, 22}, {280, 86});
     collect->focusFirst = true;
     dialog->collectButton = collect;
     dialog->rewardNotice = notice->gameObject();
