@@ -130,10 +130,12 @@ ShopDialog* ShopDialog::Build(Transform* parent) {
 void ShopDialog::Start() {
     listeners_.Add(watchVideoButton, [this] { OnWatchVideoButtonClicked(); });
     listeners_.Add(collectButton, [this] { CollectReward(); });
+    coinSubscription_ = SaveGameData::Coin().OnValueChange.Subscribe([this](int) { ShowShortfall(); });
 }
 
 void ShopDialog::OnDestroy() {
     listeners_.Clear();
+    SaveGameData::Coin().OnValueChange.Unsubscribe(coinSubscription_);
     DialogOf<ShopDialog>::OnDestroy();
 }
 
@@ -147,6 +149,11 @@ void ShopDialog::Open() {
     pendingPrice_ = 0;
     ShowShortfall();
     DialogOf<ShopDialog>::Open();
+}
+
+void ShopDialog::RefreshBalance() {
+    if (coinText) coinText->Refresh();
+    ShowShortfall();
 }
 
 void ShopDialog::ShowShortfall() {
@@ -178,7 +185,7 @@ void ShopDialog::ShowRewardNotice(int amount) {
     noticeAmount_ += amount;
     if (coinText) {
         coinText->held += amount;
-        coinText->Refresh();
+        RefreshBalance();
     }
     ShowNoticeAmount();
     if (collectButton) collectButton->SetInteractable(true);
@@ -194,7 +201,6 @@ void ShopDialog::ShowNoticeAmount() {
 bool ShopDialog::IsRewardNoticeShown() const { return rewardNotice && rewardNotice->activeSelf(); }
 
 void ShopDialog::Update() {
-    ShowShortfall();
     DialogManager* manager = DialogManager::Instance();
     if (IsRewardNoticeShown() && !flying_ && Input::GetKeyDown(Key::Back) && manager && manager->GetTopDialog() == this)
         CollectReward();
@@ -229,7 +235,7 @@ void ShopDialog::OnCoinLanded(int share) {
         --landingsLeft_;
         if (coinText) {
             coinText->held = landingsLeft_ > 0 ? coinText->held - share : 0;
-            coinText->Refresh();
+            RefreshBalance();
         }
     }
     // Done once every coin is launched and none is still on its way.
@@ -243,7 +249,7 @@ void ShopDialog::FinishReward() {
     landingsLeft_ = launchesLeft_ = 0;
     if (coinText) {
         coinText->held = 0;
-        coinText->Refresh();
+        RefreshBalance();
     }
     if (rewardNotice) rewardNotice->SetActive(false);
     UsingBlack = true;

@@ -56,6 +56,8 @@ private:
     void OnCoinLaunched(int share);
     void OnCoinLanded(int share);
     void FinishReward();
+    // The balance shown and what a price asked for still misses.
+    void RefreshBalance();
     void ShowShortfall();
 
     ClickListeners listeners_;
@@ -65,6 +67,7 @@ private:
     int launchesLeft_ = 0;
     int landingsLeft_ = 0;
     bool flying_ = false;
+    int coinSubscription_ = 0;
 };
 
 } // namespace vf

@@ -271,5 +271,20 @@ TEST_F(CoinRewardsTest, TheShopClosedWhileItsRewardFliesKeepsTheBalanceExact) {
     EXPECT_EQ(shop->coinText->coinText->text, "105");
 }
 
+TEST_F(CoinRewardsTest, TheShopOpenedForAPriceSaysWhatIsMissingUntilTheRewardHasLanded) {
+    SetCoins(80);
+    RewardedVideo::InstallPlayer([](std::function<void()> rewarded) { rewarded(); });
+    ShopDialog* shop = ShopDialog::Instance();
+    shop->ShowForPrice(100);
+    rt.RunFor(0.4, 0.02);
+    ASSERT_TRUE(shop->shortNotice->gameObject()->activeSelf());
+    EXPECT_NE(shop->shortNotice->text.find("20 more"), std::string::npos) << shop->shortNotice->text;
+    shop->OnWatchVideoButtonClicked();
+    EXPECT_NE(shop->shortNotice->text.find("20 more"), std::string::npos) << "the reward has not landed yet";
+    shop->CollectReward();
+    rt.RunFor(4, 0.02);
+    EXPECT_NE(shop->shortNotice->text.find("You have the 100 coins"), std::string::npos) << shop->shortNotice->text;
+}
+
 } // namespace
 } // namespace vf
