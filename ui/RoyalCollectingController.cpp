@@ -1,6 +1,7 @@
 #include "ui/RoyalCollectingController.h"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -34,6 +35,8 @@ void RoyalCollectingController::CollectItem(int quantity, std::function<void()> 
 
 Routine RoyalCollectingController::Launch(int quantity, std::function<void()> completeOne,
                                           std::function<void()> OnStart) {
+    // This burst's coins still in the air, shared with their flights.
+    auto flying = std::make_shared<int>(0);
     for (int i = 0; i < quantity; ++i) {
         const Vector2 from = CoinPictures::ScreenPoint(startPoint);
         const float angle = Random::Range(0.0f, 2 * kPi);
@@ -41,11 +44,17 @@ Routine RoyalCollectingController::Launch(int quantity, std::function<void()> co
         const Vector2 popTo = from + Vector2{std::cos(angle), std::sin(angle)} * reach;
         if (RectTransform* coin = FreeCoin()) {
             ++inFlight_;
-            StartCoroutine(Fly(coin, from, popTo, completeOne));
+            ++*flying;
+            StartCoroutine(Fly(coin, from, popTo, [completeOne, flying] {
+                --*flying;
+                if (completeOne) completeOne();
+            }));
         }
         if (OnStart) OnStart();
         co_await WaitForSecondsRealtime(emissionRate);
     }
+    // The extra completion comes last, so it pays only what no landing has paid.
+    while (*flying > 0) co_await NextFrame();
     if (completeOne) completeOne();
 }
 
@@ -53,7 +62,7 @@ Routine RoyalCollectingController::Fly(Ref<RectTransform> coin, Vector2 from, Ve
                                        std::function<void()> landed) {
     coin->gameObject()->SetActive(true);
     for (float t = 0; t < popSeconds; t += Time::unscaledDeltaTime()) {
-        if (!coin) co_return;
+        if (!coin) break; // a picture gone mid-flight still lands: its share is paid
         const float k = EaseOut(t / popSeconds);
         CoinPictures::MoveTo(coin, from + (popTo - from) * k);
         coin->SetVisualScale(0.4f + 0.6f * k);
@@ -65,7 +74,7 @@ Routine RoyalCollectingController::Fly(Ref<RectTransform> coin, Vector2 from, Ve
     const Vector2 side{-path.y, path.x};
     const Vector2 bend = (popTo + to) * 0.5f + side * (kArcShare * (popTo.x <= to.x ? 1.0f : -1.0f));
     for (float t = 0; t < flySeconds; t += Time::unscaledDeltaTime()) {
-        if (!coin) co_return;
+        if (!coin) break; // a picture gone mid-flight still lands: its share is paid
         const float k = EaseIn(t / flySeconds);
         CoinPictures::MoveTo(coin, Bow(popTo, bend, to, k));
         coin->SetVisualScale(1 - 0.3f * k);

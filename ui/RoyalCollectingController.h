@@ -2,9 +2,10 @@
 // seconds apart, each popping out around the start point and then flying to a coin counter,
 // which pulses as it lands (with the collect sound, while sound is on). The caller pays:
 //   OnStart      as each coin is launched
-//   completeOne  as each coin lands, and once more one interval after the last launch
+//   completeOne  as each coin lands, and once more one interval after the last launch (not
+//                before the burst's last coin has landed)
 // Callers keep their own count of what is still to pay, so the extra call pays only what the
-// landings have not. The win reward and the shop's video reward use it, and any screen that pays
+// landings have not: nothing, unless a coin of the burst found no picture to fly. The win reward and the shop's video reward use it, and any screen that pays
 // coins can.
 //
 // The pool is coinHolder's children (free while inactive); a burst larger than the pool makes the

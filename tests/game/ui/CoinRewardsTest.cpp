@@ -78,8 +78,14 @@ int ActiveCoins(const RectTransform* holder) {
 TEST_F(CoinRewardsTest, TheEffectLaunchesOneCoinPerIntervalAndCompletesEachLandingAndOnceMore) {
     Effect made = MakeEffect(2); // fewer pictures than coins: the pool grows
     std::vector<char> calls;
+    std::vector<int> inFlightAtCompletion;
     made.effect->CollectItem(
-        3, [&] { calls.push_back('L'); }, [&] { calls.push_back('S'); });
+        3,
+        [&] {
+            calls.push_back('L');
+            inFlightAtCompletion.push_back(made.effect->CoinsInFlight());
+        },
+        [&] { calls.push_back('S'); });
     // The first launch is at once, the next ones emissionRate apart.
     rt.Tick(0.01);
     EXPECT_EQ(std::string(calls.begin(), calls.end()), "S");
@@ -93,6 +99,8 @@ TEST_F(CoinRewardsTest, TheEffectLaunchesOneCoinPerIntervalAndCompletesEachLandi
     EXPECT_EQ(std::count(order.begin(), order.end(), 'S'), 3) << order;
     EXPECT_EQ(std::count(order.begin(), order.end(), 'L'), 4) << order;
     EXPECT_EQ(order.substr(0, 1), "S");
+    // The extra call comes once every coin has landed.
+    EXPECT_EQ(inFlightAtCompletion, (std::vector<int>{2, 1, 0, 0}));
     EXPECT_EQ(made.effect->CoinsInFlight(), 0);
     EXPECT_EQ(made.holder->transform()->childCount(), 3);
     EXPECT_EQ(ActiveCoins(made.holder), 0) << "every coin is back in the pool";
