@@ -14,7 +14,7 @@
 namespace vf {
 namespace {
 
-constexpr Vector2 kSize{176, 76};
+constexpr Vector2 kSize{176, 96};
 
 Image* AddIcon(RectTransform* parent, Vector2 position, Vector2 size, std::shared_ptr<const VectorDrawing> drawing) {
     Image* icon = Widgets::AddImage(Widgets::MakeRect(parent, "Icon", {0, 0.5f}, position, size), Color::White());
@@ -24,10 +24,10 @@ Image* AddIcon(RectTransform* parent, Vector2 position, Vector2 size, std::share
     return icon;
 }
 
-// One variant: a padlock caption over its price or video mark, both filling the button.
+// One variant: a caption over its price or video mark, both inside the button.
 RectTransform* MakeVariant(RectTransform* button, const char* name) {
     RectTransform* variant = Widgets::MakeFill(button, name);
-    Widgets::AddText(Widgets::MakeRect(variant, "Caption", {0.5f, 1}, {0, 14}, {kSize.x, 28}), "UNLOCK", 22,
+    Widgets::AddText(Widgets::MakeRect(variant, "Caption", {0.5f, 1}, {0, -6}, {kSize.x, 26}), "UNLOCK", 22,
                      Palette::Text, TextAnchor::MiddleCenter, true);
     return variant;
 }
@@ -41,14 +41,14 @@ Button* UnlockButton::Build(RectTransform* parent, const std::string& name, Vect
     auto* unlock = button->gameObject()->AddComponent<UnlockButton>();
 
     RectTransform* coin = MakeVariant(rect, "CoinUnlock");
-    AddIcon(coin, {14, -4}, {50, 50}, MenuIcons::Coin());
-    unlock->coinText = Widgets::AddTitle(Widgets::MakeRect(coin, "Price", {1, 0.5f}, {-16, -4}, {100, 54}), "", 40,
+    AddIcon(coin, {14, -12}, {48, 48}, MenuIcons::Coin());
+    unlock->coinText = Widgets::AddTitle(Widgets::MakeRect(coin, "Price", {1, 0.5f}, {-16, -12}, {100, 52}), "", 40,
                                          Palette::Text);
     unlock->coinText->alignment = TextAnchor::MiddleRight;
 
     RectTransform* video = MakeVariant(rect, "VideoUnlock");
-    AddIcon(video, {14, -4}, {64, 48}, MenuIcons::Video());
-    Widgets::AddTitle(Widgets::MakeRect(video, "Free", {1, 0.5f}, {-16, -4}, {90, 54}), "FREE", 36, Palette::Text)
+    AddIcon(video, {16, -12}, {50, 38}, MenuIcons::Video());
+    Widgets::AddTitle(Widgets::MakeRect(video, "Free", {1, 0.5f}, {-16, -12}, {86, 52}), "FREE", 30, Palette::Text)
         ->alignment = TextAnchor::MiddleRight;
 
     // The variants are the first two children, as the manager picks them by place.
