@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/Skeletons.h"
+#include "ui/ReardInGameCoin.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -60,14 +61,9 @@ void AddPop(GameObject* go, float fadeOutAt = -1) {
     ani->playAutomatically = true;
 }
 
-GameObject* ResultText(RectTransform* canvas, const char* name, const std::string& text, Color color,
-                       const std::string& subtitle = "") {
+GameObject* ResultText(RectTransform* canvas, const char* name, const std::string& text, Color color) {
     RectTransform* rect = Widgets::MakeRect(canvas, name, {0.5f, 0.5f}, {0, 80}, {1000, 150});
     Widgets::AddTitle(rect, text, 110, color);
-    if (!subtitle.empty()) {
-        RectTransform* sub = Widgets::MakeRect(rect, "Subtitle", {0.5f, 0}, {0, -40}, {800, 50});
-        Widgets::AddTitle(sub, subtitle, 36, Palette::Text);
-    }
     AddPop(rect->gameObject());
     rect->gameObject()->SetActive(false);
     return rect->gameObject();
@@ -274,7 +270,9 @@ void FightHud::Build(GameBegin* match) {
     match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
     match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
     match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);
-    match->WinTextWithCoin = ResultText(canvas, "WinTextWithCoin", "YOU WIN!", Palette::Gold, "Victory!");
+    ReardInGameCoin::Parts win = ReardInGameCoin::Build(canvas);
+    AddPop(win.title->gameObject());
+    match->WinTextWithCoin = win.root;
     match->loseText = ResultText(canvas, "LoseText", "YOU LOSE", Palette::Red);
     match->player1WinText = ResultText(canvas, "Player1WinText", "PLAYER 1 WINS!", Palette::Blue);
     match->player2WinText = ResultText(canvas, "Player2WinText", "PLAYER 2 WINS!", Palette::Red);
