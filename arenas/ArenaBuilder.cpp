@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arenas/ArenaAmbience.h"
 #include "arenas/ArenaCatalog.h"
 #include "arenas/ArenaColliders.h"
 #include "arenas/ArenaThumbnail.h"
@@ -9,7 +10,6 @@
 #include "arenas/GameMap.h"
 #include "arenas/PieceArt.h"
 #include "arenas/map.h"
-#include "arenas/ArenaAmbience.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -86,6 +86,7 @@ GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
     GameObject* slots = GameObject::Create("PropSlots", root->transform());
     for (const PropSlot& slot : layout.propSlots)
         GameObject::Create(slot.name, slots->transform())->transform()->SetPosition(slot.position);
+    if (onProps) onProps(root, layout);
 
     if (layout.ambience != AmbienceKind::None)
         root->AddComponent<ArenaAmbience>()->clip =
