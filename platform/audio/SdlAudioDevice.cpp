@@ -20,15 +20,6 @@ void FillBuffer(void* data, Uint8* stream, int bytes) {
     mixer->Render(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)) / mixer->Channels());
 }
 
-// Holds the audio thread off while the voices change.
-class AudioLock {
-public:
-    AudioLock() { SDL_LockAudio(); }
-    ~AudioLock() { SDL_UnlockAudio(); }
-    AudioLock(const AudioLock&) = delete;
-    AudioLock& operator=(const AudioLock&) = delete;
-};
-
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
@@ -61,55 +52,41 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::IsOpen() const { return mixer_ != nullptr; }
 
 int SdlAudioDevice::ActiveChannels() const {
-    if (!mixer_) return 0;
-    AudioLock lock;
-    return mixer_->ActiveVoices();
+    return mixer_ ? mixer_->ActiveVoices() : 0;
 }
 
 void SdlAudioDevice::StartOneShot(const AudioClip& clip, float volume, float pitch) {
     if (!mixer_) return;
-    // A clip made on first use is made here, outside the lock, so the audio thread never waits
-    // for the synthesiser.
-    clip.Samples();
-    AudioLock lock;
     mixer_->PlayOneShot(clip, volume, pitch);
 }
 
 void SdlAudioDevice::StartMusic(const AudioClip& clip, float volume) {
     if (!mixer_) return;
-    clip.Samples();
-    AudioLock lock;
     mixer_->PlayLoop(VoiceMixer::kMusicVoice, clip, volume);
 }
 
 void SdlAudioDevice::HaltMusic() {
     if (!mixer_) return;
-    AudioLock lock;
     mixer_->Stop(VoiceMixer::kMusicVoice);
 }
 
 void SdlAudioDevice::ApplyMusicVolume(float volume) {
     if (!mixer_) return;
-    AudioLock lock;
     mixer_->SetVolume(VoiceMixer::kMusicVoice, volume);
 }
 
 void SdlAudioDevice::StartAmbience(const AudioClip& clip, float volume) {
     if (!mixer_) return;
-    clip.Samples();
-    AudioLock lock;
     mixer_->PlayLoop(VoiceMixer::kAmbienceVoice, clip, volume);
 }
 
 void SdlAudioDevice::HaltAmbience() {
     if (!mixer_) return;
-    AudioLock lock;
     mixer_->Stop(VoiceMixer::kAmbienceVoice);
 }
 
 void SdlAudioDevice::DropClips() {
     if (!mixer_) return;
-    AudioLock lock;
     mixer_->StopAll();
 }
 

@@ -28,7 +28,10 @@ void VoiceMixer::Start(Voice& voice, const AudioClip& clip, float volume, float 
 }
 
 void VoiceMixer::PlayOneShot(const AudioClip& clip, float volume, float pitch) {
+    // A clip made on first use is made here, before the lock, so the audio thread never waits
+    // for the synthesiser.
     const std::vector<int16_t>& samples = clip.Samples();
+    std::lock_guard hold(lock_);
     const auto mergeFrames = static_cast<uint64_t>(kMergeSeconds * static_cast<float>(sampleRate_));
     Voice* free = nullptr;
     Voice* oldest = nullptr;
@@ -50,22 +53,28 @@ void VoiceMixer::PlayOneShot(const AudioClip& clip, float volume, float pitch) {
 
 void VoiceMixer::PlayLoop(int voice, const AudioClip& clip, float volume) {
     if (voice != kMusicVoice && voice != kAmbienceVoice) return;
+    clip.Samples();
+    std::lock_guard hold(lock_);
     Start(voices_[voice], clip, volume, 1.0f, true);
 }
 
 void VoiceMixer::SetVolume(int voice, float volume) {
+    std::lock_guard hold(lock_);
     if (voice >= 0 && voice < kVoices) voices_[voice].volume = volume;
 }
 
 void VoiceMixer::Stop(int voice) {
+    std::lock_guard hold(lock_);
     if (voice >= 0 && voice < kVoices) voices_[voice] = Voice{};
 }
 
 void VoiceMixer::StopAll() {
+    std::lock_guard hold(lock_);
     for (Voice& v : voices_) v = Voice{};
 }
 
 void VoiceMixer::Render(int16_t* out, int frames) {
+    std::lock_guard hold(lock_);
     scratch_.assign(static_cast<size_t>(frames) * static_cast<size_t>(channels_), 0.0f);
     for (Voice& v : voices_) {
         if (!v.samples) continue;
@@ -97,6 +106,7 @@ void VoiceMixer::Render(int16_t* out, int frames) {
 }
 
 int VoiceMixer::ActiveVoices() const {
+    std::lock_guard hold(lock_);
     return static_cast<int>(std::count_if(std::begin(voices_), std::end(voices_), [](const Voice& v) { return v.samples; }));
 }
 

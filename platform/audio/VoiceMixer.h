@@ -2,10 +2,12 @@
 // looping ambience and one-shot effects) summed in floating point and passed through the Limiter,
 // so a dense burst of hits bends under the ceiling instead of clipping. Voices read the clips'
 // samples where they are (no copies), at any rate and pitch. SdlAudioDevice drives it: starts and
-// stops from the main thread, Render from the audio thread, with the audio lock held for both.
+// stops from the main thread, Render from the audio thread; each call holds the mixer's own lock,
+// as SDL_mixer does not hand out its device's.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -52,6 +54,7 @@ private:
 
     void Start(Voice& voice, const AudioClip& clip, float volume, float pitch, bool loop);
 
+    mutable std::mutex lock_;
     int sampleRate_;
     int channels_;
     uint64_t framesMixed_ = 0;
