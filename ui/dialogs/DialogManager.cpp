@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdNetwork.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -21,7 +22,8 @@ void DialogManager::InitAwake() {
 }
 
 void DialogManager::Update() {
-    if (Input::GetKeyDown(Key::Back)) OnBackKey();
+    // The back key belongs to an ad on screen until the game has it back.
+    if (Input::GetKeyDown(Key::Back) && !AdNetwork::IsShowingAd()) OnBackKey();
 }
 
 void DialogManager::OpenDialog(Dialog* dialogInstance) {

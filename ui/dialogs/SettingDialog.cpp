@@ -18,9 +18,9 @@
 namespace vf {
 namespace {
 
-constexpr Vector2 kPanelSize{900, 660};
+constexpr Vector2 kPanelSize{900, 700};
 constexpr float kRowWidth = 800;
-constexpr float kRowHeight = 66;
+constexpr float kRowHeight = 60;
 constexpr Color kRowColor{0.05f, 0.07f, 0.13f, 0.45f};
 constexpr Color kSideColor = Palette::Blue;
 constexpr Color kLinkColor{0.22f, 0.27f, 0.42f, 1};
@@ -82,35 +82,37 @@ SettingDialog* SettingDialog::Build(Transform* parent) {
     dialog->onSprite = Art::Drawing("Dialogs/toggle_on");
     dialog->offSprite = Art::Drawing("Dialogs/toggle_off");
 
-    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", 222);
-    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", 148);
+    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", 258);
+    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", 190);
     dialog->characterOutlineButton =
-        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", 74);
-    dialog->calmEffectsButton = MakeToggleRow(frame, "calmEffectsButton", "CALM SHAKE & FLASH", "Dialogs/shield", 0);
+        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", 122);
+    dialog->calmEffectsButton = MakeToggleRow(frame, "calmEffectsButton", "CALM SHAKE & FLASH", "Dialogs/shield", 54);
+    dialog->interstitialAdsButton =
+        MakeToggleRow(frame, "interstitialAdsButton", "ADS BETWEEN MATCHES", "Dialogs/star", -14);
 
-    RectTransform* stickRow = frame.Place("JoystickRow", {0, -74}, {kRowWidth, kRowHeight});
+    RectTransform* stickRow = frame.Place("JoystickRow", {0, -82}, {kRowWidth, kRowHeight});
     Widgets::AddImage(stickRow, kRowColor, 22)->raycastTarget = false;
     DialogFrame::AddIcon(stickRow, "Icon", "Dialogs/joystick", {0, 0.5f}, {48, 0}, {58, 58});
     RectTransform* stickLabel = Widgets::MakeRect(stickRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
     Widgets::AddTitle(stickLabel, "JOYSTICK", 32)->alignment = TextAnchor::MiddleLeft;
-    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, -74);
-    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, -74);
+    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, -82);
+    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, -82);
 
-    RectTransform* hintRow = frame.Place("HintsRow", {0, -148}, {kRowWidth, kRowHeight});
+    RectTransform* hintRow = frame.Place("HintsRow", {0, -150}, {kRowWidth, kRowHeight});
     Widgets::AddImage(hintRow, kRowColor, 22)->raycastTarget = false;
     DialogFrame::AddIcon(hintRow, "Icon", "Dialogs/star", {0, 0.5f}, {48, 0}, {58, 58});
     RectTransform* hintLabel = Widgets::MakeRect(hintRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
     Widgets::AddTitle(hintLabel, "FIRST-MATCH HINTS", 32)->alignment = TextAnchor::MiddleLeft;
     dialog->showHintsAgainButton =
-        Widgets::MakeButton(frame.panel, "showHintsAgainButton", "SHOW AGAIN", {0.5f, 0.5f}, {227, -148}, {338, 58}, kSideColor);
+        Widgets::MakeButton(frame.panel, "showHintsAgainButton", "SHOW AGAIN", {0.5f, 0.5f}, {227, -150}, {338, 58}, kSideColor);
     dialog->showHintsAgainButton->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
 
     RectTransform* rule = frame.Place("Rule", {0, -200}, {kRowWidth, 3});
     Widgets::AddImage(rule, Palette::Muted.WithAlpha(0.25f), 1.5f)->raycastTarget = false;
-    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -260);
-    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -260);
-    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -260);
-    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -260);
+    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -268);
+    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -268);
+    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -268);
+    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -268);
 
     frame.AddCloseButton(dialog);
     frame.AddSlide();
@@ -122,6 +124,7 @@ void SettingDialog::Start() {
     listeners_.Add(showHealthButton, [this] { OnShowHealthButtonClicked(); });
     listeners_.Add(characterOutlineButton, [this] { OnCharacterOutlineButtonClicked(); });
     listeners_.Add(calmEffectsButton, [this] { OnCalmEffectsButtonClicked(); });
+    listeners_.Add(interstitialAdsButton, [this] { OnInterstitialAdsButtonClicked(); });
     listeners_.Add(showHintsAgainButton, [this] { OnShowHintsAgainButtonClicked(); });
     listeners_.Add(joystickControlLeftButton, [this] { OnJoystickControlLeftButtonClicked(); });
     listeners_.Add(joystickControlRightButton, [this] { OnJoystickControlRightButtonClicked(); });
@@ -139,6 +142,7 @@ void SettingDialog::OnEnable() {
     ShowToggle(showHealthButton, SaveGameData::IsShowHealthBar().Value());
     ShowToggle(characterOutlineButton, SaveGameData::Outline().Value());
     ShowToggle(calmEffectsButton, SaveGameData::CalmEffects().Value());
+    ShowToggle(interstitialAdsButton, SaveGameData::ShowInterstitials().Value());
     ShowHintsAgain();
     ShowJoystickSide(SaveGameData::IsJoyStickLeft().Value());
 }
@@ -171,6 +175,12 @@ void SettingDialog::OnCalmEffectsButtonClicked() {
     const bool on = !SaveGameData::CalmEffects().Value();
     SaveGameData::CalmEffects().SetValue(on);
     ShowToggle(calmEffectsButton, on);
+}
+
+void SettingDialog::OnInterstitialAdsButtonClicked() {
+    const bool on = !SaveGameData::ShowInterstitials().Value();
+    SaveGameData::ShowInterstitials().SetValue(on);
+    ShowToggle(interstitialAdsButton, on);
 }
 
 void SettingDialog::OnShowHintsAgainButtonClicked() {
