@@ -81,7 +81,8 @@ bool AdNetwork::KnowsUnit(const NetworkAd& ad) const {
 std::string AdNetwork::RefusalOf(const NetworkAd& ad) const {
     if (!initialized_) return "Internal error: the ad network is not initialized yet.";
     if (!KnowsUnit(ad))
-        return std::string("Invalid request: \"") + ad.unitId() + "\" is not a " + KindName(ad.kind()) + " unit of " +
+        return std::string("Invalid request: \"") + ad.unitId() + "\" is not " +
+               (ad.kind() == AdKind::Interstitial ? "an interstitial" : "a rewarded") + " unit of " +
                AdNetworkSettings::kFile + ".";
     const bool served = std::any_of(settings_.adapters.begin(), settings_.adapters.end(), [&](const MediationAdapter& a) {
         const AdapterConsent consent = ConsentOf(a.name);
