@@ -43,7 +43,7 @@ AdCardFrame AdCardFrame::Make(Transform* parent, const std::string& name, const 
     bandImage->raycastTarget = false;
     frame.title = Widgets::AddTitle(Widgets::MakeFill(bandRect, "Title"), title, 52);
 
-    frame.art = Widgets::MakeRect(frame.panel, "Art", {0.5f, 0.5f}, {0, 40}, {kPanelSize.x - 80, 300});
+    frame.art = Widgets::MakeRect(frame.panel, "Art", {0.5f, 0.5f}, {0, 24}, {kPanelSize.x - 80, 300});
     frame.art->SetPivot({0.5f, 0.5f});
     return frame;
 }

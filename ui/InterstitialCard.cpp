@@ -31,7 +31,7 @@ struct Promo {
 
 constexpr Promo kPromotions[InterstitialCard::kPromos] = {
     {"SURVIVAL", "One life. How many fighters can you knock down in a row?", Palette::Red},
-    {"NEW ARENAS TO FIGHT IN", "Every arena changes the fight. Pick one on the selection screen.", Palette::Blue},
+    {"PICK YOUR ARENA", "Every arena changes the fight. Choose one on the selection screen.", Palette::Blue},
     {"TOURNAMENT", "Eight fighters, three rounds, one trophy. Can you take it home?", Palette::Gold},
 };
 
@@ -59,14 +59,16 @@ void AddArena(RectTransform* parent, const MapData& map, float x) {
 
 void BuildArenas(RectTransform* art) {
     auto catalogue = GameData::LoadCatalogue();
-    if (!catalogue.Ok() || (*catalogue)->Maps.empty()) return;
+    if (!catalogue.Ok() || (*catalogue)->Maps.size() < 2) return;
     const std::vector<MapData>& maps = (*catalogue)->Maps;
-    // Three arenas spread over the list, a different three each time the promotion comes round.
+    // Three arenas spread over the list (entry 0 is the random choice, not an arena), a different
+    // three each time the promotion comes round.
+    const size_t arenas = maps.size() - 1;
     static thread_local size_t s_first = 0;
-    const size_t step = std::max<size_t>(1, maps.size() / 3);
-    for (int i = 0; i < 3; ++i)
-        AddArena(art, maps[(s_first + static_cast<size_t>(i) * step) % maps.size()], static_cast<float>(i - 1) * 300);
-    s_first = (s_first + 1) % maps.size();
+    const size_t step = std::max<size_t>(1, arenas / 3);
+    for (size_t i = 0; i < 3; ++i)
+        AddArena(art, maps[1 + (s_first + i * step) % arenas], (static_cast<float>(i) - 1) * 300);
+    s_first = (s_first + 1) % arenas;
 }
 
 void BuildSurvival(RectTransform* art) {
@@ -80,9 +82,17 @@ void BuildTournament(RectTransform* art) {
     if (!catalogue.Ok()) return;
     // Rival faces on each side of the trophy (entry 0 is the random choice, not a face).
     const std::vector<FaceData>& faces = (*catalogue)->Faces;
-    const float xs[] = {-330, -200, 200, 330};
-    for (size_t i = 0; i < 4 && i + 1 < faces.size(); ++i)
-        AddPicture(art, "Rival" + std::to_string(i), {xs[i], 10}, {120, 120}, faces[i + 1].Icon);
+    const float xs[] = {-340, -200, 200, 340};
+    for (size_t i = 0; i < 4 && i + 1 < faces.size(); ++i) {
+        // Each face on a head in a side's colour, as the fighters wear them.
+        RectTransform* head = Widgets::MakeRect(art, "Rival" + std::to_string(i), {0.5f, 0.5f}, {xs[i], 10}, {118, 118});
+        head->SetPivot({0.5f, 0.5f});
+        Image* disc = Widgets::AddImage(head, i < 2 ? Palette::Blue : Palette::Red, 59);
+        disc->outlineWidth = 5;
+        disc->outlineColor = Palette::Ink;
+        disc->raycastTarget = false;
+        AddPicture(head, "Face", {0, 0}, {100, 100}, faces[i + 1].Icon);
+    }
 }
 
 } // namespace

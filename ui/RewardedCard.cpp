@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -11,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/GameData.h"
@@ -23,19 +25,27 @@ namespace {
 constexpr float kWindowWidth = 620;
 constexpr float kPanSeconds = 6; // one sweep of the scenery across the window
 
-// The "video": an arena picture wider than its window, slowly panning from side to side.
+// The "video": an arena picture wider than its window, slowly panning from side to side. The
+// videos go through the arenas in turn (entry 0 is the random choice, not an arena).
 RectTransform* BuildVideo(RectTransform* art) {
     RectTransform* window = Widgets::MakeRect(art, "Video", {0.5f, 0.5f}, {-150, 0}, {kWindowWidth, 290});
     window->SetPivot({0.5f, 0.5f});
     Image* frame = Widgets::AddImage(window, Palette::Ink, 20);
     frame->raycastTarget = false;
-    RectTransform* scenery = Widgets::MakeRect(window, "Scenery", {0.5f, 0.5f}, {0, 0}, {kWindowWidth + 180, 270});
+    RectTransform* viewport = Widgets::MakeFill(window, "Viewport");
+    viewport->SetOffsetMin({10, 10});
+    viewport->SetOffsetMax({-10, -10});
+    viewport->gameObject()->AddComponent<RectMask>();
+    RectTransform* scenery = Widgets::MakeRect(viewport, "Scenery", {0.5f, 0.5f}, {0, 0}, {kWindowWidth + 180, 290});
     scenery->SetPivot({0.5f, 0.5f});
     Image* picture = Widgets::AddImage(scenery, Color::White());
     picture->raycastTarget = false;
     picture->drawing = Art::Drawing("Maps/survival");
-    if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok() && !(*catalogue)->Maps.empty())
-        picture->drawing = (*catalogue)->Maps.front().Icon;
+    static thread_local size_t s_next = 0;
+    if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok() && (*catalogue)->Maps.size() > 1) {
+        const std::vector<MapData>& maps = (*catalogue)->Maps;
+        picture->drawing = maps[1 + s_next++ % (maps.size() - 1)].Icon;
+    }
     return scenery;
 }
 
