@@ -1,10 +1,10 @@
 // The ad network of one runtime, a local stand-in that behaves like a real one: loads take a while
-// (a wall-clock time drawn between the settings' bounds) and bring an ad only at the settings' fill
-// rate, both drawn from the runtime's random source, so a seeded run repeats. A load fails at once
-// (in the next frame) before Initialize, for a unit the settings do not list for that kind of ad,
-// or when no mediation adapter is ready with the user's consent. Showing hands the ad to the
-// presenter the game installed (its ad cards); while an ad is on screen game time is held, as a
-// phone's game stops while an ad covers it, and the back key belongs to the ad.
+// (a time of the run's unscaled clock drawn between the settings' bounds) and bring an ad only at
+// the settings' fill rate, both drawn from the runtime's random source, so a seeded run repeats. A
+// load fails at once (in the next frame) before Initialize, for a unit the settings do not list for
+// that kind of ad, or when no mediation adapter is ready with the user's consent. Showing hands the
+// ad to the presenter the game installed (its ad cards); while an ad is on screen game time is held,
+// as a phone's game stops while an ad covers it, and the back key belongs to the ad.
 //
 // Callbacks (ad events, the initialisation's completion) are queued and delivered at the start of
 // the next frame, in the order they happened. A run without a network (the simulator, most tests)
