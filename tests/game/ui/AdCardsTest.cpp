@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/ServicesPrefab.h"
+#include "core/pause/GamePlayMenu.h"
+#include "core/pause/PauseDialog.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -45,13 +47,14 @@ protected:
         GameObject* card = GameObject::Find("InterstitialAd");
         return card && card->activeInHierarchy();
     }
-    void PressBack() {
-        InputFeed::SetKey(Key::Back, true);
+    void Press(Key key) {
+        InputFeed::SetKey(key, true);
         rt.Tick(kFrame);
         InputFeed::BeginFrame();
-        InputFeed::SetKey(Key::Back, false);
+        InputFeed::SetKey(key, false);
         rt.Tick(kFrame);
     }
+    void PressBack() { Press(Key::Back); }
 };
 
 TEST_F(AdCardsTest, TheInterstitialGoesByItselfOnUnscaledTimeWhileTheGameStandsStill) {
@@ -86,6 +89,19 @@ TEST_F(AdCardsTest, ATapAnywhereOrTheBackKeyClosesTheInterstitialAndTheDialogUnd
             << "the touch or the key was the ad's, not the settings'";
         EXPECT_TRUE(SettingDialog::Instance()->gameObject()->activeSelf());
     }
+}
+
+TEST_F(AdCardsTest, ThePauseKeyWaitsTillTheAdHasGone) {
+    GameObject::Create("GamePlayMenu")->AddComponent<GamePlayMenu>();
+    rt.Tick(kFrame);
+    ShowInterstitial();
+    Press(Key::Pause);
+    EXPECT_TRUE(DialogManager::Instance()->dialogStack.empty()) << "no pause dialog under the ad";
+    EXPECT_FLOAT_EQ(rt.timeScale(), 1);
+    rt.RunFor(kCardSeconds + 0.5, kFrame);
+    ASSERT_FALSE(CardShown());
+    Press(Key::Pause);
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), PauseDialog::Instance());
 }
 
 } // namespace
