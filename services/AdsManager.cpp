@@ -32,7 +32,7 @@ void AdsManager::Start() {
         for (const MediationAdapter& adapter : network->settings().adapters)
             AdNetwork::SetConsent(adapter.name, {true, true, true});
     }
-    AdNetwork::SetiOSAppPauseOnBackground(true);
+    AdNetwork::SetiOSAppPauseOnBackground(false);
     AdNetwork::Initialize([](const std::vector<AdapterStatus>& adapters) {
         for (const AdapterStatus& adapter : adapters)
             Log::Info("Adapter: " + adapter.name + (adapter.initialized ? " is initialized." : " not ready."));

@@ -19,7 +19,7 @@ AdCardFrame AdCardFrame::Make(Transform* parent, const std::string& name, const 
     AdCardFrame frame;
     frame.root = Widgets::MakeCanvas(name, AdCards::kCanvasOrder);
     if (parent) frame.root->transform()->SetParent(parent, false);
-    frame.backdrop = Widgets::AddImage(frame.root, Palette::Night);
+    Widgets::AddImage(frame.root, Palette::Night);
     Widgets::AddImage(Widgets::MakeRect(frame.root, "Glow", {0.5f, 0.5f}, {0, 0}, {1500, 820}),
                       Palette::Dusk.WithAlpha(0.8f), 400)
         ->raycastTarget = false;

@@ -10,7 +10,6 @@
 namespace vf {
 
 class Button;
-class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -20,7 +19,6 @@ public:
     static constexpr Vector2 kPanelSize{1080, 560};
 
     RectTransform* root = nullptr;  // the card's canvas
-    Image* backdrop = nullptr;      // fills the screen
     RectTransform* panel = nullptr;
     Text* title = nullptr;
     RectTransform* art = nullptr;   // the middle of the panel, for the pictures

@@ -112,12 +112,8 @@ InterstitialCard* InterstitialCard::Build(Transform* parent, int promo, float se
     }
     Widgets::AddText(Widgets::MakeRect(frame.panel, "Tagline", {0.5f, 0}, {0, 96}, {900, 44}), shown.tagline, 30);
 
-    // Anywhere on the card closes it, the round control too.
-    auto* tap = frame.root->gameObject()->AddComponent<Button>();
-    tap->SetTargetGraphic(frame.backdrop);
-    tap->pressedScale = 1;
-    tap->onClick.Subscribe([card] { card->Close(); });
     Button* close = frame.AddCloseButton("closeAdButton");
+    close->focusFirst = true;
     close->onClick.Subscribe([card] { card->Close(); });
 
     RectTransform* track = Widgets::MakeRect(frame.panel, "TimeTrack", {0.5f, 0}, {0, 40}, {700, 16});
@@ -145,6 +141,8 @@ void InterstitialCard::Refresh() {
     if (timeBar) timeBar->fillAmount = std::clamp(left_ / seconds_, 0.0f, 1.0f);
     if (timeText) timeText->text = "Closes in " + std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.0f))));
 }
+
+void InterstitialCard::OnPointerClick(PointerEventData&) { Close(); }
 
 void InterstitialCard::OnDestroy() {
     // A card taken away some other way still tells the network it is gone.

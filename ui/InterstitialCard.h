@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace vf {
 
@@ -16,7 +17,8 @@ class Image;
 class Text;
 class Transform;
 
-class InterstitialCard final : public Component {
+// The card takes a tap anywhere itself, so keys and pads find only its close control.
+class InterstitialCard final : public Component, public IPointerClickHandler {
 public:
     // The promotions the cards go through in turn.
     static constexpr int kPromos = 3;
@@ -28,6 +30,7 @@ public:
     static InterstitialCard* Build(Transform* parent, int promo, float seconds, std::function<void()> closed);
 
     void Update() override;
+    void OnPointerClick(PointerEventData& data) override;
     void OnDestroy() override;
     // Takes the card off the screen (once).
     void Close();

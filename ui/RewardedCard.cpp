@@ -85,13 +85,6 @@ RewardedCard* RewardedCard::Build(Transform* parent, float seconds, std::functio
 
     Button* close = frame.AddCloseButton("closeAdButton");
     close->onClick.Subscribe([card] { card->Close(); });
-    // Once the reward is in, a tap anywhere takes the card away.
-    auto* tap = frame.root->gameObject()->AddComponent<Button>();
-    tap->SetTargetGraphic(frame.backdrop);
-    tap->pressedScale = 1;
-    tap->onClick.Subscribe([card] {
-        if (card->Earned()) card->Close();
-    });
 
     card->builtFrame_ = Time::frameCount();
     card->Refresh();
@@ -114,6 +107,10 @@ void RewardedCard::Update() {
     }
     Refresh();
     if (!earnedDone_ && Input::GetKeyDown(Key::Back)) Close();
+}
+
+void RewardedCard::OnPointerClick(PointerEventData&) {
+    if (earnedDone_) Close();
 }
 
 void RewardedCard::Refresh() {

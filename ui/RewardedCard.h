@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace vf {
 
@@ -18,7 +19,8 @@ class RectTransform;
 class Text;
 class Transform;
 
-class RewardedCard final : public Component {
+// The card takes a tap anywhere itself, so keys and pads find only its close control.
+class RewardedCard final : public Component, public IPointerClickHandler {
 public:
     // How long the earned reward stays on the card before it goes.
     static constexpr float kEarnedSeconds = 1.5f;
@@ -33,6 +35,8 @@ public:
                                std::function<void()> closed);
 
     void Update() override;
+    // Once the reward is in, a tap anywhere takes the card away.
+    void OnPointerClick(PointerEventData& data) override;
     void OnDestroy() override;
     // Closes the card; before the end of the video this forgoes the reward.
     void Close();

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "services/AdsManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/SettingDialog.h"
@@ -71,18 +72,26 @@ TEST_F(AdCardsTest, TheInterstitialGoesByItselfOnUnscaledTimeWhileTheGameStandsS
     EXPECT_TRUE(AdsManager::Instance()->isRewardVideo()) << "the network is ready for more";
 }
 
-TEST_F(AdCardsTest, ATapAnywhereOrTheBackKeyClosesTheInterstitialAndTheDialogUnderItStays) {
+TEST_F(AdCardsTest, ATapTheBackKeyOrTheFocusedCloseControlEndsTheInterstitialAndTheDialogUnderItStays) {
     SettingDialog::Instance()->Show();
     rt.RunFor(0.5, kFrame);
-    for (const char* way : {"tap", "back"}) {
+    for (const char* way : {"tap", "back", "keys"}) {
         SCOPED_TRACE(way);
         rt.RunFor(0.2, kFrame); // the next interstitial has loaded
         ShowInterstitial();
         if (std::string(way) == "tap") {
             ASSERT_TRUE(EventSystem::Of(rt).SimulateTap(GameObject::Find("Services/InterstitialAd/Panel")));
             rt.RunFor(0.1, kFrame);
-        } else {
+        } else if (std::string(way) == "back") {
             PressBack();
+        } else {
+            rt.Tick(kFrame);
+            GameObject* focused = EventSystem::Of(rt).navigator().Focused();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(focused->name(), "closeAdButton") << "keys reach only the card's close control";
+            // The first key after a tap only brings the focus ring back; the next presses.
+            for (int i = 0; i < 2 && CardShown(); ++i) Press(Key::Confirm);
+            rt.RunFor(0.1, kFrame);
         }
         EXPECT_FALSE(CardShown());
         EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), SettingDialog::Instance())
