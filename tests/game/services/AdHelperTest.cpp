@@ -72,12 +72,9 @@ TEST_F(AdHelperTest, WithTimePacingAnInterstitialComesOnlyOnceTheClockHasPassedA
         {"a longer remote time", 90, {30, 61, 91}, "--x"},
         {"a shorter remote time", 20, {10, 21, 30, 42}, "-x-x"},
     };
-    using Call = void (AdHelper::*)();
-    const std::pair<const char*, Call> calls[] = {{"end of a match", &AdHelper::ShowIntersititialAtEndGame},
-                                                  {"leaving a fight", &AdHelper::InGameBack}};
-    for (const auto& [callName, call] : calls)
+    for (bool leaving : {false, true})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(callName) + ": " + c.what);
+            SCOPED_TRACE(std::string(leaving ? "leaving a fight: " : "end of a match: ") + c.what);
             Remote(true, c.adsTime);
             helper->TimeShowAds = 0;
             double now = 0;
@@ -86,7 +83,10 @@ TEST_F(AdHelperTest, WithTimePacingAnInterstitialComesOnlyOnceTheClockHasPassedA
                 rt.RunFor(at - now, 0.02);
                 now = at;
                 const int before = Shown();
-                (helper->*call)();
+                if (leaving)
+                    helper->InGameBack();
+                else
+                    helper->ShowIntersititialAtEndGame();
                 shows += Shown() > before ? 'x' : '-';
             }
             EXPECT_EQ(shows, c.shows);
