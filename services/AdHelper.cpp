@@ -99,14 +99,15 @@ void AdHelper::TryShowIntersittialWithPercent(float rate) {
 }
 
 void AdHelper::ShowRewardWithLoading(std::function<void()> rewardedCallback, std::function<void()>) {
-    if (!hasInternet || !hasInternet()) {
-        ShowAlert(Constants::Message_NoInternet);
-        return;
-    }
+    // A run without ads (the simulator, tests without a network) has no video, online or not.
     AdsManager* ads = AdsManager::Instance();
     if (!ads) {
         Log::Warning("AdHelper: there is no ad manager in this run; no rewarded video can be shown");
         ShowAlert(Constants::Message_NoVideo);
+        return;
+    }
+    if (!hasInternet || !hasInternet()) {
+        ShowAlert(Constants::Message_NoInternet);
         return;
     }
     if (ads->isRewardVideo()) {
