@@ -1,6 +1,7 @@
 #include "app/VexfoldGame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,9 @@
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AdNetworkSettings.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/FileNotifications.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
@@ -28,6 +32,7 @@
 #include "progression/GameData.h"
 #include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
+#include "services/NotificationData.h"
 #include "services/Skeletons.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/OutboundLinks.h"
@@ -62,6 +67,28 @@ Result<AdNetworkSettings> LoadAdSettings() {
     Result<nlohmann::json> json = DataFolder::ReadJson(AdNetworkSettings::kFile);
     if (!json) return Fail(json.Error());
     return AdNetworkSettings::FromJson(*json, DataFolder::DisplayName(AdNetworkSettings::kFile));
+}
+
+// Where the reminders go: a window on a desktop with a session bus hands them to its timers and
+// notification service; anything else (headless runs, no bus) only writes the schedule file.
+void InstallReminders(bool headless, const DataPaths& paths) {
+    const std::string schedule = paths.File(NotificationSchedule::kFileName);
+    if (!headless) {
+        const std::string units = DesktopNotifications::UnitDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!DesktopNotifications::HasSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"))) {
+            Log::Info("Notifications: no D-Bus session, so reminders are only planned in " + schedule);
+        } else if (units.empty() || error) {
+            Log::Info("Notifications: no home directory for the desktop's timers or no path of this program, so "
+                      "reminders are only planned in " + schedule);
+        } else {
+            LocalNotifications::Install(std::make_unique<DesktopNotifications>(DesktopNotificationsSetup{
+                units, schedule, {program.string(), "notify", "--data-dir", paths.Directory()}, RunCommand}));
+            return;
+        }
+    }
+    LocalNotifications::Install(std::make_unique<FileNotifications>(schedule));
 }
 
 // The match and the practice run asked for, from options already checked.
@@ -113,6 +140,7 @@ bool LoadContent(Runtime& runtime, bool headless) {
     keep(weapons.Error());
     keep(OutboundLinks::Load().Error());
     keep(LoadAdSettings().Error());
+    keep(NotificationData::Load().Error());
     // The files that did load are checked against one another.
     auto keepAll = [&errors](std::vector<std::string> more) {
         for (std::string& error : more) errors.push_back(std::move(error));
@@ -146,6 +174,7 @@ GameDefinition Definition() {
         RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
+        InstallReminders(options.headless, paths);
         if (!LoadContent(runtime, options.headless)) return false;
         // The game's ads come from the local network (the simulator and the tests have none).
         runtime.Add(std::make_unique<AdNetwork>(runtime, *LoadAdSettings()));
