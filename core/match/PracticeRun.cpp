@@ -2,8 +2,10 @@
 
 #include "arenas/MapController.h"
 #include "core/match/FightSetup.h"
+#include "core/match/PauseWeapon.h"
 #include "core/match/SpawnPoints.h"
 #include "core/rig/Character.h"
+#include "core/rig/CharacterWeapon.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,6 +23,14 @@ int ChosenWeapon(int index) {
     GameData* data = GameData::Instance();
     if (index != 0 || !data) return index;
     return Random::Range(1, static_cast<int>(data->Weapons.size()));
+}
+
+// A practice fight has no ready beat: the weapon's skill works from the start.
+void ArmWithSkill(Character* fighter, int weaponIndex) {
+    fighter->SetWeapon(weaponIndex);
+    Transform* holder = fighter->characterWeapon ? fighter->characterWeapon->weaponHolder.Get() : nullptr;
+    Transform* weapon = holder ? holder->GetChild(weaponIndex) : nullptr;
+    if (auto* pause = weapon ? weapon->gameObject()->GetComponent<PauseWeapon>() : nullptr) pause->UnPause();
 }
 
 } // namespace
@@ -51,10 +61,10 @@ void PracticeRun::Start() {
 
     fighter1->SetColor(session->character1Picker);
     fighter1->SetFace(session->character1Picker, false);
-    fighter1->SetWeapon(ChosenWeapon(session->character1Picker.weaponIndex));
+    ArmWithSkill(fighter1, ChosenWeapon(session->character1Picker.weaponIndex));
     fighter2->SetColor(session->character2Picker);
     fighter2->SetFace(session->character2Picker, false);
-    fighter2->SetWeapon(ChosenWeapon(session->character2Picker.weaponIndex));
+    ArmWithSkill(fighter2, ChosenWeapon(session->character2Picker.weaponIndex));
     if (sticks) sticks->SetVisbleJoySticks(StickJoyMode::TwoPlayer, SaveGameData::IsJoyStickLeft().Value());
 }
 
