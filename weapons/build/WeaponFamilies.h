@@ -12,5 +12,9 @@ namespace vf::WeaponFamilies {
 const std::vector<WeaponBehaviour>& ThrustWeapons();
 // The magnifier and the paper fan.
 const std::vector<WeaponBehaviour>& Gadgets();
+// The reloading blades: katana, plasma sabre, saw, spear, knife, scythe.
+const std::vector<WeaponBehaviour>& Blades();
+// The lunge and leap weapons: axe, shield, boot, gloves.
+const std::vector<WeaponBehaviour>& LungeWeapons();
 
 } // namespace vf::WeaponFamilies

@@ -19,7 +19,11 @@ using ::testing::HasSubstr;
 
 const char* kEffectNames[] = {"click",  "coin", "pop",       "hit1",   "hit2",  "hit3",        "clash1", "clash2",
                               "clash3", "jump", "shield",    "thrust", "swing", "skill_ready", "ready",  "fight",
-                              "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh"};
+                              "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh",
+                              // The blade and lunge weapons' skills.
+                              "blade_flame", "saber_switch", "force_lightning", "force_punch", "saw_stretch",
+                              "spear_stroke", "knife_slash", "ghost", "rock_rise", "shield_bash", "shock_wave",
+                              "boot_kick", "boot_blast", "rocket_fists"};
 
 // The shipped bank, synthesised once for all tests that only look at it.
 class ShippedBank : public ::testing::Test {
