@@ -166,33 +166,52 @@ bool KnifeSlashes(Scene& s) { return ReleaseAndShoot(s, "knife", {1, 0.4f}, {2, 
 bool ScytheGhost(Scene& s) { return ReleaseAndShoot(s, "scythe", {1, 0.2f}, {3, 25, 49, 60}) != nullptr; }
 
 bool AxeLeap(Scene& s) { return ReleaseAndShoot(s, "axe", {0.6f, 0.8f}, {6, 19, 30, 45, 70}) != nullptr; }
-bool BootKick(Scene& s) { return ReleaseAndShoot(s, "boot", {1, 0.3f}, {3, 8, 14, 24}) != nullptr; }
 bool GlovesRocket(Scene& s) { return ReleaseAndShoot(s, "gloves", {1, 0.1f}, {8, 24, 33, 40, 75}) != nullptr; }
 
-// The shield's two skills: a bash, then a shock wave (the roll of the next skill made by hand).
-bool ShieldSkills(Scene& s) {
+// The shield's skill of the given kind (the roll of the next skill made by hand).
+bool ShieldSkill(Scene& s, int power, const std::string& name) {
     GameObject* weapon = s.stage->Arm(s.one, "shield");
     if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
     auto* shield = weapon->GetComponent<Bouclier>();
     s.stage->Step(10);
     StartFight(weapon);
     s.stage->Step(110);
-    for (int power : {Bouclier::kBash, Bouclier::kShockWave}) {
-        const std::string name = power == Bouclier::kBash ? "shield_bash" : "shield_wave";
-        shield->Power = power;
-        s.stage->Step();
-        s.Shot(name + "_0_ready");
-        s.stage->HoldNow(StickSide::Left, {1, 0.1f});
-        s.stage->Step(4);
-        s.stage->HoldNow(StickSide::Left, {});
-        s.stage->Step();
-        int frame = 1, done = 0;
-        for (int step : {4, 16, 40}) {
-            s.stage->Step(step - done - 1); // the picture takes a step of its own
-            s.Shot(name + "_" + std::to_string(frame++) + "_step" + std::to_string(step));
-            done = step;
-        }
-        while (shield->Cooldown > 0) s.stage->Step();
+    shield->Power = power;
+    s.stage->Step();
+    s.Shot(name + "_0_ready");
+    s.stage->HoldNow(StickSide::Left, {1, 0.1f});
+    s.stage->Step(4);
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    int frame = 1, done = 0;
+    for (int step : {3, 10, 24}) {
+        s.stage->Step(step - done - 1); // the picture takes a step of its own
+        s.Shot(name + "_" + std::to_string(frame++) + "_step" + std::to_string(step));
+        done = step;
+    }
+    return true;
+}
+bool ShieldBash(Scene& s) { return ShieldSkill(s, Bouclier::kBash, "shield_bash"); }
+bool ShieldWave(Scene& s) { return ShieldSkill(s, Bouclier::kShockWave, "shield_wave"); }
+
+// The boot walked up to the opponent and kicked up, then swung at it, where the live kick blows up.
+bool BootKick(Scene& s) {
+    GameObject* weapon = s.stage->Arm(s.one, "boot");
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(110);
+    s.Shot("boot_0_ready");
+    s.stage->HoldNow(StickSide::Left, {1, 0});
+    s.stage->Step(45);
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    s.stage->Step(2);
+    s.Shot("boot_1_kick");
+    s.stage->HoldNow(StickSide::Left, {1, -1});
+    for (int frame = 2; frame <= 6; ++frame) {
+        s.stage->Step(3);
+        s.Shot("boot_" + std::to_string(frame) + "_swing");
     }
     return true;
 }
@@ -232,7 +251,8 @@ bool Save(PictureTaker& taker, std::string& error) {
                    Play{"fan gust and magnifier", FanGustAndMagnifier}, Play{"katana flame", KatanaFlame},
                    Play{"sabre forms and powers", SabreForms}, Play{"saw stretch", SawStretch},
                    Play{"spear strokes", SpearStrokes}, Play{"knife slashes", KnifeSlashes},
-                   Play{"scythe ghost", ScytheGhost}, Play{"axe leap", AxeLeap}, Play{"shield skills", ShieldSkills},
+                   Play{"scythe ghost", ScytheGhost}, Play{"axe leap", AxeLeap}, Play{"shield bash", ShieldBash},
+                   Play{"shield wave", ShieldWave},
                    Play{"boot kick", BootKick}, Play{"gloves rocket", GlovesRocket}}) {
         Scene scene;
         error = OpenScene(scene, taker);
