@@ -1,6 +1,6 @@
 // The plasma sabre: every release switches it between one blade and a double blade (a second blade
-// out of the back of the hilt) that hits harder, spins freely in the hand and is driven round by
-// the stick; releases are at least 10 steps apart. Once a second (PowerRandom) a main sabre may
+// out of the back of the hilt) that hits and pushes harder than the sabre's own tuning, spins
+// freely in the hand and is driven round by the stick; releases are at least 10 steps apart. Once a second (PowerRandom) a main sabre may
 // charge a force power, shown at the hilt: lightning (a bolt that hurts along the aim for nine
 // steps) or a force punch (a gust that throws the opponent along the aim); the next release lets
 // it go. The sabre has no ready sign. The runtime drives it once per physics step (ReloadWeapon).

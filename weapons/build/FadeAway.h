@@ -24,8 +24,6 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
 
-    int age() const { return age_; }
-
 private:
     void Apply(float t);
 
