@@ -82,8 +82,11 @@ void Bouclier::Bash() {
     if (rb) rb->SetLinearDrag(kBashDrag);
 }
 
-// Only the turning this shield holds is let go: pins set by others (the match start) stay.
+// Only the turning this shield holds is let go: what others hold (the match's pins at its start and
+// end) stays held.
 void Bouclier::HoldUpright(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
     for (Rigidbody2D* body : {rb.Get(), Bras.Get(), avantBras.Get(), Corps.Get()}) {
         if (!body) continue;
         const RigidbodyConstraints2D c = body->constraints();

@@ -50,6 +50,7 @@ private:
     void HoldUpright(bool hold);
 
     float ownDrag_ = 0;
+    bool holding_ = false; // the shield holds the four bodies' turning
 };
 
 } // namespace vf

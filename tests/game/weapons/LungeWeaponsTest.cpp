@@ -211,6 +211,10 @@ TEST_F(LungeTest, ABashChargesUprightFor50StepsAndTheShieldIsItselfAgain80StepsO
     Step();
     EXPECT_EQ(weapon->transform()->localScale(), scale) << "80 steps";
     EXPECT_EQ(shield->rb->linearDrag(), drag);
+    // The match's end pins the fighters; the shield, whose next skill may be a bash again, leaves them so.
+    shield->Corps->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    Step(30);
+    EXPECT_EQ(shield->Corps->constraints(), RigidbodyConstraints2D::FreezeAll);
 }
 
 class BootTest : public LungeTest {
