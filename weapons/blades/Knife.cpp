@@ -18,9 +18,7 @@ void Knife::Start() {
 void Knife::FixedUpdate() {
     ++timeFirsAtt;
     --Cooldown;
-    ReadInput(PlayerOneOrTwo);
-    direction = direction.Normalized();
-    if (direction.SqrMagnitude() != 0 && Cooldown < kStoresAimBelow) YoyoPower = direction;
+    ReadAimStoredBelow(YoyoPower, kStoresAimBelow);
     if (Cooldown <= 0) ReleaseTrigger();
     if (directionChosen) {
         directionChosen = false;

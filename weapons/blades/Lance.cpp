@@ -23,9 +23,7 @@ void Lance::FixedUpdate() {
     --yoyoPower;
     --Cooldown;
     Handle(rb, speed);
-    ReadInput(PlayerOneOrTwo);
-    direction = direction.Normalized();
-    if (direction.SqrMagnitude() != 0 && Cooldown < kStoresAimBelow) YoyoPower = direction;
+    ReadAimStoredBelow(YoyoPower, kStoresAimBelow);
     if (Cooldown <= 0) {
         ReleaseTrigger();
         ShowSign(SideColor());

@@ -22,9 +22,7 @@ void Bouclier::FixedUpdate() {
     --yoyoPower;
     --Cooldown;
     Handle(rb, maniment);
-    ReadInput(PlayerOneOrTwo);
-    direction = direction.Normalized();
-    if (direction.SqrMagnitude() != 0 && Cooldown < kStoresAimBelow) YoyoPower = direction;
+    ReadAimStoredBelow(YoyoPower, kStoresAimBelow);
     TriggerWhenReloaded();
     if (directionChosen) {
         directionChosen = false;

@@ -50,6 +50,12 @@ void ReloadWeapon::ReadAim() {
     if (direction.SqrMagnitude() != 0) Power = direction;
 }
 
+void ReloadWeapon::ReadAimStoredBelow(Vector2& stored, int storesBelow) {
+    ReadInput(PlayerOneOrTwo);
+    direction = direction.Normalized();
+    if (direction.SqrMagnitude() != 0 && Cooldown < storesBelow) stored = direction;
+}
+
 void ReloadWeapon::TriggerWhenReloaded() {
     if (Cooldown > 0) return;
     ReleaseTrigger();

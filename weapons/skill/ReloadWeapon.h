@@ -56,6 +56,9 @@ protected:
     void CountDown();
     void Handle(Rigidbody2D* body, float factor);
     void ReadAim();
+    // The same input, kept in `stored` instead of Power and only once the counter is below
+    // `storesBelow` (the weapons whose aim is YoyoPower).
+    void ReadAimStoredBelow(Vector2& stored, int storesBelow);
     void TriggerWhenReloaded();
     void FireWhenReleased();
     void ShowSign(Color color);
