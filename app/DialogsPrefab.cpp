@@ -1,10 +1,22 @@
 #include "app/DialogsPrefab.h"
 
+#include "core/match/GameBegin.h"
+#include "core/pause/GamePlayMenu.h"
+#include "core/pause/PauseDialogPrefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameSceneManager.h"
+#include "ui/ColorPickerDialog.h"
+#include "ui/FacePickerDialog.h"
+#include "ui/WeaponPickerDialog.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/AdsLoadingDialog.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/QuitDialog.h"
+#include "ui/dialogs/RateDialog.h"
+#include "ui/dialogs/SettingDialog.h"
 
 namespace vf {
 namespace {
@@ -12,11 +24,35 @@ namespace {
 // Above the screens, the fight's interface and the loading cover's fade-in.
 constexpr int kDialogCanvasOrder = 300;
 
-void AssignTemplates(DialogManager&) {}
+void AssignTemplates(DialogManager& manager) {
+    manager.settingDialog = SettingDialog::Build;
+    manager.confirmDialog = ConfirmDialog::Build;
+    manager.colorPickerDialog = ColorPickerDialog::Build;
+    manager.facePickerDialog = FacePickerDialog::Build;
+    manager.weaponPickerDialog = WeaponPickerDialog::Build;
+    manager.quitDialog = QuitDialog::Build;
+    manager.pauseDialog = PauseDialogPrefab::Build;
+    manager.rateDialog = RateDialog::Build;
+    manager.adsLoadingDialog = AdsLoadingDialog::Build;
+    manager.alertDialog = AlertDialog::Build;
+}
 
 void AssignBackActions(DialogManager& manager) {
+    manager.SetBackAction(GameSceneManager::HOME_SCENE, [] {
+        if (QuitDialog* quit = QuitDialog::Instance()) quit->Show();
+    });
     manager.SetBackAction(GameSceneManager::SELECT_SCENE,
                           [] { GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE); });
+    manager.SetBackAction(GameSceneManager::TOURNAMENT_SCENE, [] {
+        // Until the tournament exists none is running; its work reads TournamentController.State here.
+        const bool tournamentRunning = false;
+        GameSceneManager::LoadScene(tournamentRunning ? GameSceneManager::HOME_SCENE : GameSceneManager::SELECT_SCENE);
+    });
+    // In a fight the back key pauses, until the match is over.
+    manager.SetBackAction(GameSceneManager::GAMEPLAY_SCENE, [] {
+        const GameBegin* match = GameBegin::Instance;
+        if (GamePlayMenu* menu = GamePlayMenu::Instance; menu && !(match && match->STOP)) menu->OnPauseButtonClicked();
+    });
 }
 
 } // namespace

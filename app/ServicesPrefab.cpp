@@ -58,6 +58,7 @@ GameObject* ServicesPrefab::Build() {
     musicSource->clip = audio.Clip("menu_music");
     musicSource->loop = true;
     musicSource->volume = 0.55f;
+    musicSource->playOnAwake = false; // the music component starts it (and its copies never do)
     music->AddComponent<SceneMusic>()->source = musicSource;
 
     loading->loadingElement = LoadingScreen::Build(root->transform());

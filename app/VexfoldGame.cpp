@@ -21,9 +21,13 @@
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "progression/GameData.h"
 #include "services/GameSceneManager.h"
 #include "services/Skeletons.h"
+#include "ui/Widgets.h"
+#include "ui/dialogs/OutboundLinks.h"
 #include "weapons/build/WeaponCatalog.h"
 
 namespace vf::VexfoldGame {
@@ -97,6 +101,7 @@ bool LoadContent(Runtime& runtime, bool headless) {
     keep(Skeletons::LoadStickman().Error());
     Result<int> weapons = WeaponCatalog::Load();
     keep(weapons.Error());
+    keep(OutboundLinks::Load().Error());
     // The files that did load are checked against one another.
     auto keepAll = [&errors](std::vector<std::string> more) {
         for (std::string& error : more) errors.push_back(std::move(error));
@@ -114,9 +119,9 @@ GameDefinition Definition() {
     GameDefinition game;
     game.title = "Vexfold";
     game.options = {
-        MatchOptions::Mode("the match the game opens on: against the computer (default) or two players"),
-        MatchOptions::Level("level", "the computer's level in a single match, 1 to 6 (default 3)"),
-        Entry("map", "the arena: catalogue entry N (0 random, 1 to 24 the arenas; default 21)"),
+        MatchOptions::Mode("open straight on a match: against the computer (default) or two players"),
+        MatchOptions::Level("level", "open straight on a match with the computer at level L, 1 to 6 (default 3)"),
+        Entry("map", "open straight on a match in arena N: catalogue entry (0 random, 1 to 24 the arenas; default 21)"),
         Option::Flag("practice", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"),
         Entry("weapon", "fighter 1's weapon (catalogue index, 0 random)").Needs("practice"),
         Entry("face", "fighter 1's face (catalogue index, 0 random)").Needs("practice"),
@@ -130,6 +135,10 @@ GameDefinition Definition() {
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
         if (!LoadContent(runtime, options.headless)) return false;
+        // The focus rings in the house colours: gold for the shared one, each player's side colour.
+        FocusRingStyle& ring = EventSystem::Of(runtime).navigator().style;
+        ring.colors = {Palette::Gold, Palette::Blue, Palette::Red};
+        ring.edge = Palette::Ink;
         SceneRegistry::RegisterScenes(runtime.scenes());
         return true;
     };
@@ -138,8 +147,13 @@ GameDefinition Definition() {
         if (error.empty()) ReadFightSetup(options.given);
         return error;
     };
-    // Until the menus exist the game opens on a match (Single against the computer by default).
-    game.firstScene = [](const AppOptions&) { return GameSceneManager::GAMEPLAY_SCENE; };
+    // The game opens on the home screen behind the splash; asking for a match or a practice run on
+    // the command line jumps straight into the fight, for testing.
+    game.firstScene = [](const AppOptions& options) {
+        const ParsedOptions& given = options.given;
+        bool straightToFight = given.Has("mode") || given.Has("level") || given.Has("map") || given.Has("practice");
+        return straightToFight ? GameSceneManager::GAMEPLAY_SCENE : GameSceneManager::HOME_SCENE;
+    };
     return game;
 }
 

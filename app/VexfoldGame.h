@@ -8,7 +8,7 @@ namespace vf::VexfoldGame {
 
 GameDefinition Definition();
 // Loads and checks the content every run needs (sounds, arenas, pictures, catalogue, the fighter rig
-// and combat tuning, the skeleton, the weapons) and that the files agree with one another; false
+// and combat tuning, the skeleton, the weapons, the outbound links) and that the files agree with one another; false
 // when a file is missing or broken (every problem already reported).
 bool LoadContent(Runtime& runtime, bool headless);
 

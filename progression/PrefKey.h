@@ -19,6 +19,10 @@ inline constexpr const char* PlayGameCountPerDay = "PlayGameCountPerDay";
 inline constexpr const char* PlayGameCount = "PlayGameCount";
 inline constexpr const char* DayID = "DayID";
 inline constexpr const char* PlayDayCount = "PlayDayCount";
+// Screen shake and flashes turned down, for players who get motion-sick.
+inline constexpr const char* CALM_EFFECTS = "CALM_EFFECTS";
+// The first-match hints the player has acted on, one bit each (FirstMatchHints::Hint).
+inline constexpr const char* HINTS_DONE = "HINTS_DONE";
 inline constexpr const char* HighScore = "HighScore";
 
 } // namespace vf::PrefKey

@@ -12,7 +12,8 @@ SaveGameData::Values::Values()
       tournamentSaveMode(PrefKey::TOURNAMENT_MODE, 0), tournamentSecondChanged(PrefKey::TournamentSecondChanged, false),
       bestSurvivalScore(PrefKey::BEST_SURVIVAL_SCORE, 0), rateButtonClicked(PrefKey::RateButtonClickKey, false),
       playGameCountPerDay(PrefKey::PlayGameCountPerDay, 0), playGameCount(PrefKey::PlayGameCount, 0),
-      dayID(PrefKey::DayID, -1), playDayCount(PrefKey::PlayDayCount, 0) {}
+      dayID(PrefKey::DayID, -1), playDayCount(PrefKey::PlayDayCount, 0),
+      calmEffects(PrefKey::CALM_EFFECTS, false), hintsDone(PrefKey::HINTS_DONE, 0) {}
 
 SaveGameData::Values& SaveGameData::Get() {
     thread_local Values values;

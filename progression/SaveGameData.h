@@ -29,6 +29,8 @@ private:
         MInt playGameCount;
         MInt dayID;
         MInt playDayCount;
+        MBool calmEffects;
+        MInt hintsDone;
         Values();
     };
 
@@ -49,6 +51,8 @@ public:
     static MInt& PlayGameCount() { return Get().playGameCount; }
     static MInt& DayID() { return Get().dayID; }
     static MInt& PlayDayCount() { return Get().playDayCount; }
+    static MBool& CalmEffects() { return Get().calmEffects; }
+    static MInt& HintsDone() { return Get().hintsDone; }
 
     // Asks the store to write pending changes to storage at once.
     static void Save();

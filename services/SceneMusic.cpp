@@ -11,9 +11,10 @@ namespace vf {
 void SceneMusic::Awake() {
     if (!Instance) {
         SceneManager::DontDestroyOnLoad(gameObject());
+        sceneHandle_ = Runtime::Current().scenes().activeSceneHandle();
         if (source) {
-            source->SetEnabled(GameSceneManager::GetCurrentSceneIndex() < GameSceneManager::GAMEPLAY_SCENE);
             source->SetMute(!SaveGameData::Sound().Value());
+            UpdateMusic();
         }
         soundSubscription_ = SaveGameData::Sound().OnValueChange.Subscribe([this](bool on) {
             if (source) source->SetMute(!on);
@@ -24,13 +25,28 @@ void SceneMusic::Awake() {
     }
 }
 
+void SceneMusic::Update() {
+    if (Instance != this) return;
+    const int handle = Runtime::Current().scenes().activeSceneHandle();
+    if (handle == sceneHandle_) return;
+    sceneHandle_ = handle;
+    UpdateMusic();
+}
+
 void SceneMusic::OnDestroy() {
     if (soundSubscription_) SaveGameData::Sound().OnValueChange.Unsubscribe(soundSubscription_);
     if (Instance == this) Instance = nullptr;
 }
 
 void SceneMusic::UpdateMusic() {
-    if (source) source->SetEnabled(GameSceneManager::GetCurrentSceneIndex() < GameSceneManager::GAMEPLAY_SCENE);
+    if (!source) return;
+    if (GameSceneManager::GetCurrentSceneIndex() >= GameSceneManager::GAMEPLAY_SCENE) {
+        source->SetEnabled(false);
+        return;
+    }
+    // Playing what already plays carries on; after the fight it starts again.
+    source->SetEnabled(true);
+    source->Play();
 }
 
 } // namespace vf

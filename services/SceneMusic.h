@@ -1,5 +1,9 @@
 // The menu music: one player for the whole run, playing in the menus (scenes below the fight) and
-// silent in the fight, muted while sound is switched off.
+// silent in the fight, muted while sound is switched off. It follows the scene by itself, in the
+// frame a new scene becomes active, whichever loader brought it in; the screens' UpdateMusic calls
+// when they start only repeat that. It starts its source itself, so the source must not play on
+// awake: a copy arriving with a later scene would otherwise take the one music track over and stop
+// it when it removes itself.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,10 +22,12 @@ public:
     void UpdateMusic();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     int soundSubscription_ = 0;
+    int sceneHandle_ = 0; // the scene the music last followed
 };
 
 } // namespace vf

@@ -9,6 +9,7 @@
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/SettingDialog.h"
 
 namespace vf {
 
@@ -31,6 +32,13 @@ GameObject* PlaceholderScreen::Build(int sceneIndex, const std::string& title) {
 
     Button* next = Widgets::MakeButton(canvas, "ContinueButton", "Continue", {0.5f, 0}, {0, 90}, {300, 84});
     next->onClick.Subscribe([sceneIndex] { GameSceneManager::LoadScene((sceneIndex + 1) % 4); });
+    if (sceneIndex == GameSceneManager::HOME_SCENE) {
+        Button* settings =
+            Widgets::MakeButton(canvas, "settingButton", "Settings", {0, 1}, {24, -24}, {220, 72}, Palette::Panel);
+        settings->onClick.Subscribe([] {
+            if (SettingDialog* dialog = SettingDialog::Instance()) dialog->Show();
+        });
+    }
     return canvas->gameObject();
 }
 

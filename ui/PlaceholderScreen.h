@@ -1,5 +1,6 @@
 // A scene's stand-in screen while its real content is not there yet: the scene's name and a
-// button that goes on to the next scene through the loading screen.
+// button that goes on to the next scene through the loading screen. The home stand-in also has the
+// settings button, so the settings can be changed before the home screen exists.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/control/PlayerDirection.h"
+#include "core/hits/HitImpact.h"
+#include "core/hits/HitSparks.h"
 #include "core/hits/Tags.h"
 #include "core/match/MatchStats.h"
 #include "core/match/barre.h"
@@ -44,11 +46,13 @@ void CollisionWeapon::FixedUpdate() {
     TimeCollision -= 1;
 }
 
-void CollisionWeapon::ReplaySparks(Vector2 at) {
+void CollisionWeapon::ReplaySparks(Vector2 at, float strength) {
     if (!collision || collision->activeSelf()) return; // still playing: it stays where it is
     collision->SetActive(false);
-    collision->SetActive(true);
     collision->transform()->SetPosition({at.x, at.y, collision->transform()->position().z});
+    HitSparks::Scale(collision, strength);
+    collision->SetActive(true);
+    HitImpact::Landed().Raise(HitImpact{at, strength});
 }
 
 void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
@@ -59,6 +63,7 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
 
     // Damage by the part touched; speed does not matter.
     float speed = Membre ? Membre->velocity().Magnitude() : 0;
+    float dealt = 0;
     if (TimeCollision < 0 && AutreJoueur) {
         float damage = 0;
         if (other->CompareTag(Tags::pointfaible)) damage = DAMAGE / 1.5f;
@@ -67,6 +72,7 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
         if (damage > 0) {
             AutreJoueur->Hp -= damage;
             MatchStats::Hit(BlueObject ? 0 : 1, damage);
+            dealt = damage;
         }
     }
 
@@ -103,7 +109,7 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
             continue;
         }
         rbAutreCollider = body;
-        ReplaySparks(contact.point);
+        ReplaySparks(contact.point, HitImpact::StrengthOf(dealt, speed));
     }
 
     // Both cool-downs restart, also for a touch of the ground or a wall.

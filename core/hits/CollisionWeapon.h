@@ -49,7 +49,7 @@ public:
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
 private:
-    void ReplaySparks(Vector2 at);
+    void ReplaySparks(Vector2 at, float strength);
 };
 
 } // namespace vf

@@ -1,19 +1,24 @@
 #include "core/match/FightHud.h"
 
+#include "core/match/FightImpact.h"
+#include "core/match/FirstMatchHints.h"
 #include "core/match/FightingAnimation.h"
 #include "core/match/GameBegin.h"
 #include "core/match/PlayerTextDisplay.h"
 #include "core/match/ReadyFightingAnimation.h"
+#include "core/match/ResultMenu.h"
 #include "core/match/barre.h"
+#include "core/pause/GamePlayMenu.h"
+#include "core/pause/SlowmotionController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Animation.h"
 #include "platform/graphics/AnimationClip.h"
 #include "platform/graphics/SkeletonAnimation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/Text.h"
 #include "services/Skeletons.h"
 #include "ui/Widgets.h"
@@ -23,6 +28,11 @@ namespace {
 
 constexpr float kBarWidth = 430;
 constexpr float kBarHeight = 26;
+// Above the sticks' touch areas (which cover the whole screen), so a tap reaches the pause button.
+constexpr int kMenuCanvasOrder = 60;
+constexpr float kPauseButtonSize = 84;
+// Over the sticks and the pause button: once the match is over only the result's buttons take touches.
+constexpr int kResultCanvasOrder = 61;
 
 // A pop-in for texts: grows past its size and settles; an optional fade-out at the end.
 void AddPop(GameObject* go, float fadeOutAt = -1) {
@@ -77,6 +87,11 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
     back->SetSizeDelta({1, 1});
     Image* backImage = Widgets::AddImage(back, Color{0.35f, 0.07f, 0.1f, 1});
     backImage->raycastTarget = false;
+    // The health just lost, lingering in a pale tint of the side's colour before it drains.
+    RectTransform* lag = RectTransform::Create("Lag", scaler);
+    lag->SetSizeDelta({1, 1});
+    Image* lagImage = Widgets::AddImage(lag, Color::Lerp(side, Color::White(), 0.65f));
+    lagImage->raycastTarget = false;
     RectTransform* fill = RectTransform::Create("Fill", scaler);
     fill->SetSizeDelta({1, 1});
     Image* fillImage = Widgets::AddImage(fill, side);
@@ -84,6 +99,7 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
     auto* bar = fill->gameObject()->AddComponent<barre>();
     bar->TexteVert = fillImage;
     bar->TexteRouge = backImage;
+    bar->lagImage = lagImage;
     bar->playerOne = right; // fighter 2's bar emptying means player 1 wins
 
     auto label = [&](const char* name, const std::string& text) {
@@ -92,6 +108,10 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
         t->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         return r->gameObject();
     };
+    // The fighter's weapon, named under the bar on its side (the match controller fills it in).
+    RectTransform* weapon = Widgets::MakeRect(holder, "WeaponLabel", {right ? 1.0f : 0.0f, 0}, {0, -34}, {300, 30});
+    Text* weaponText = Widgets::AddTitle(weapon, "", 22, Palette::Text);
+    weaponText->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     GameObject* versusLabel = label("VersusLabel", right ? "PLAYER 2" : "PLAYER 1");
     GameObject* soloLabel = label("SoloLabel", right ? "CPU" : "YOU");
     auto* names = holder->gameObject()->AddComponent<PlayerTextDisplay>();
@@ -103,13 +123,11 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
 GameObject* ReadyBeat(RectTransform* canvas) {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     RectTransform* root = Widgets::MakeFill(canvas, "ReadyFight");
-    RectTransform* figure = Widgets::MakeRect(root, "Announcer", {0.5f, 0.5f}, {-330, 40}, {170, 170});
-    auto* ske = figure->gameObject()->AddComponent<SkeletonAnimation>();
+    // The announcer's animation is the beat's clock (its events voice the words, its end releases
+    // the fighters); it is not drawn, so no figure on the screen reads as a third fighter.
+    RectTransform* clock = Widgets::MakeRect(root, "Announcer", {0.5f, 0.5f}, {0, 0}, {1, 1});
+    auto* ske = clock->gameObject()->AddComponent<SkeletonAnimation>();
     ske->SetSkeleton(Skeletons::Stickman());
-    auto* graphic = figure->gameObject()->AddComponent<SkeletonGraphic>();
-    graphic->skeleton = ske;
-    graphic->bodyColor = Palette::Gold;
-    graphic->raycastTarget = false;
 
     RectTransform* ready = Widgets::MakeRect(root, "ReadyText", {0.5f, 0.5f}, {0, 110}, {900, 170});
     Widgets::AddTitle(ready, "READY?", 140, Palette::Text);
@@ -124,6 +142,7 @@ GameObject* ReadyBeat(RectTransform* canvas) {
     staging->delay = 0.45f;
     staging->rate = 1.0f;
     staging->texts = {ready->gameObject(), fight->gameObject()};
+    staging->replace = true;
     auto* beat = root->gameObject()->AddComponent<ReadyFightingAnimation>();
     beat->ske = ske;
     beat->readyClip = audio.Clip("ready");
@@ -132,11 +151,82 @@ GameObject* ReadyBeat(RectTransform* canvas) {
     return root->gameObject();
 }
 
+// The slow motion's dark overlay: the canvas's first child, so the bars and texts stay bright.
+void SlowMotion(RectTransform* canvas) {
+    RectTransform* overlay = Widgets::MakeFill(canvas, "SlowMotionOverlay");
+    Image* image = Widgets::AddImage(overlay, Color::Clear());
+    image->raycastTarget = false;
+    overlay->gameObject()->AddComponent<SlowmotionController>()->hubImage = image;
+}
+
+// The first-match hints: a pill under the pause button, between the health bars.
+void Hints(RectTransform* canvas) {
+    RectTransform* panel = Widgets::MakeRect(canvas, "FirstMatchHint", {0.5f, 1}, {0, -128}, {760, 52});
+    Widgets::AddImage(panel, Palette::Panel.WithAlpha(0.85f), 26)->raycastTarget = false;
+    RectTransform* label = Widgets::MakeFill(panel, "Line");
+    Text* line = Widgets::AddTitle(label, "", 26, Palette::Gold);
+    GameObject* watcher = GameObject::Create("FirstMatchHints", canvas->transform());
+    auto* hints = watcher->AddComponent<FirstMatchHints>();
+    hints->panel = panel->gameObject();
+    hints->line = line;
+    panel->gameObject()->SetActive(false);
+}
+
+// The knock-out's white flash: over the fight and the slow motion's shade, under the bars and texts.
+void ImpactFlash(RectTransform* canvas) {
+    RectTransform* overlay = Widgets::MakeFill(canvas, "ImpactFlash");
+    Image* image = Widgets::AddImage(overlay, Color::Clear());
+    image->raycastTarget = false;
+    auto* impact = overlay->gameObject()->AddComponent<FightImpact>();
+    impact->flash = image;
+    impact->sting = AudioSystem::Of(Runtime::Current()).Clip("thud");
+}
+
+// Rematch and Home under the result, over the sticks; a clear backdrop takes the touches and
+// makes the buttons the layer the keys and pads navigate.
+GameObject* ResultButtons() {
+    BuildScope scope;
+    RectTransform* canvas = Widgets::MakeCanvas("ResultMenu", kResultCanvasOrder);
+    RectTransform* backdrop = Widgets::MakeFill(canvas, "Backdrop");
+    Widgets::AddImage(backdrop, Color::Clear());
+    Button* rematch = Widgets::MakeButton(canvas, "RematchButton", "REMATCH", {0.5f, 0.5f}, {-140, -250}, {240, 80});
+    rematch->focusFirst = true;
+    Button* home = Widgets::MakeButton(canvas, "ResultHomeButton", "HOME", {0.5f, 0.5f}, {140, -250}, {240, 80},
+                                       Palette::Panel);
+    for (Button* b : {rematch, home}) b->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    auto* menu = canvas->gameObject()->AddComponent<ResultMenu>();
+    menu->rematchButton = rematch;
+    menu->homeButton = home;
+    canvas->gameObject()->SetActive(false);
+    return canvas->gameObject();
+}
+
+// The pause button at the top centre, between the health bars: a rounded button with two bars.
+void PauseMenu() {
+    BuildScope scope; // the menu wakes with its button set
+    RectTransform* canvas = Widgets::MakeCanvas("GamePlayMenu", kMenuCanvasOrder);
+    Button* button = Widgets::MakeButton(canvas, "pauseButton", "", {0.5f, 1}, {0, -20},
+                                         {kPauseButtonSize, kPauseButtonSize}, Palette::Panel);
+    RectTransform* face = button->GetComponent<RectTransform>();
+    for (float x : {-13.0f, 13.0f}) {
+        RectTransform* bar = Widgets::MakeRect(face, "Bar", {0.5f, 0.5f}, {x, 0}, {16, 40});
+        bar->SetPivot({0.5f, 0.5f});
+        Image* image = Widgets::AddImage(bar, Palette::Text, 5);
+        image->outlineWidth = 3;
+        image->outlineColor = Palette::Ink;
+        image->raycastTarget = false;
+    }
+    canvas->gameObject()->AddComponent<GamePlayMenu>()->pauseButton = button;
+}
+
 } // namespace
 
 void FightHud::Build(GameBegin* match) {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     RectTransform* canvas = Widgets::MakeCanvas("FightHud", 40);
+    SlowMotion(canvas);
+    ImpactFlash(canvas);
+    Hints(canvas);
     match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
     match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
     match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);
@@ -147,6 +237,8 @@ void FightHud::Build(GameBegin* match) {
     match->fightingAnimation = ReadyBeat(canvas);
     match->winSound = audio.Clip("win");
     match->loseSound = audio.Clip("lose");
+    PauseMenu();
+    match->resultMenu = ResultButtons();
 }
 
 } // namespace vf

@@ -1,5 +1,6 @@
 // Builds the fight screen's interface: the two health bars with the fighters' labels, the result
-// texts, and the ready beat (an announcer figure with "READY?" and "FIGHT!").
+// texts, the ready beat (an announcer figure with "READY?" and "FIGHT!"), the pause button and the
+// slow motion with its dark overlay.
 #pragma once
 
 namespace vf {

@@ -8,8 +8,11 @@ void FightingAnimation::Start() { StartCoroutine(Stage()); }
 
 Routine FightingAnimation::Stage() {
     co_await WaitForSeconds(delay);
+    GameObject* shown = nullptr;
     for (GameObject* text : texts) {
+        if (replace && shown) shown->SetActive(false);
         if (text) text->SetActive(true);
+        shown = text;
         co_await WaitForSeconds(rate);
     }
 }

@@ -1,4 +1,5 @@
-// The staged texts of the ready beat: after a delay, each object of the list is shown in turn.
+// The staged texts of the ready beat: after a delay, each object of the list is shown in turn;
+// with `replace` each one takes the place of the one before (that one is hidden as it shows).
 #pragma once
 
 #include <vector>
@@ -14,6 +15,7 @@ public:
     float delay = 0.5f;
     float rate = 0.325f;
     std::vector<GameObject*> texts;
+    bool replace = false;
 
     void Start() override;
 

@@ -1,7 +1,12 @@
 #include "core/match/GameBegin.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "arenas/MapController.h"
 #include "arenas/RandomBackgrounds.h"
+#include "core/camera/cameraDualJoystick.h"
+#include "core/match/FightImpact.h"
 #include "core/match/MatchStats.h"
 #include "core/match/PauseWeapon.h"
 #include "core/match/ReadyFightingAnimation.h"
@@ -14,6 +19,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
@@ -22,6 +30,7 @@
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
 #include "services/TransformUtil.h"
+#include "ui/Widgets.h"
 
 namespace vf {
 namespace {
@@ -32,6 +41,30 @@ GameMode Mode() {
 }
 
 barre* BarBelow(GameObject* holder) { return holder ? holder->GetComponentInChildren<barre>(true) : nullptr; }
+
+// Weapons are small and meet the fighters' colours and every arena's: an ink outline on each part
+// of the one in hand keeps its shape readable in a clinch.
+constexpr float kWeaponOutline = 0.07f;
+
+void OutlineWeapon(Character* fighter, int weaponIndex) {
+    if (!fighter || !fighter->characterWeapon || !fighter->characterWeapon->weaponHolder) return;
+    Transform* weapon = fighter->characterWeapon->weaponHolder->GetChild(weaponIndex);
+    if (!weapon) return;
+    for (SpriteRenderer* sprite : weapon->gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
+        sprite->outlineWidth = std::max(sprite->outlineWidth, kWeaponOutline);
+        sprite->outlineColor = Palette::Ink;
+    }
+}
+
+void NameWeapon(GameObject* healthBar, int weaponIndex) {
+    Transform* label = healthBar ? healthBar->transform()->Find("WeaponLabel") : nullptr;
+    Text* text = label ? label->gameObject()->GetComponent<Text>() : nullptr;
+    GameData* data = GameData::Instance();
+    if (!text || !data || weaponIndex < 0 || weaponIndex >= static_cast<int>(data->Weapons.size())) return;
+    std::string name = data->Weapons[static_cast<size_t>(weaponIndex)].Name;
+    for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text->text = name;
+}
 
 } // namespace
 
@@ -108,6 +141,10 @@ void GameBegin::SetWeaponCharacterWeapons(const CharacterPicker& picker1, const 
     if (session && session->RandomSameWeapon) weaponIndex2 = weaponIndex1;
     Character1->SetWeapon(weaponIndex1);
     Character2->SetWeapon(weaponIndex2);
+    OutlineWeapon(Character1, weaponIndex1);
+    OutlineWeapon(Character2, weaponIndex2);
+    NameWeapon(LeftHealthBar, weaponIndex1);
+    NameWeapon(RightHealthBar, weaponIndex2);
 }
 
 void GameBegin::CreateVsModeMap() {
@@ -175,27 +212,47 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     GameManager* session = GameManager::Instance();
     int level = session ? session->AiLevel : 0;
     float delay = delayEndGameTime;
+    GameObject* text = nullptr;
+    const AudioClip* sound = nullptr;
     // Survival and Tournament end like Single matches until their own endings exist.
     if (mode != GameMode::Versus) {
         if (isPlayer1Win) {
-            if (WinTextWithCoin) WinTextWithCoin->SetActive(true);
-            SoundManager::PlayOneShot(winSound, 1);
+            text = WinTextWithCoin;
+            sound = winSound;
             FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_WIN);
             FireBaseController::PushEventLevelAI_SingleMode_Win(level);
             delay = delayEndGameTime + 2;
         } else {
             FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_FAIL);
             FireBaseController::PushEventLevelAI_SingleMode_Fail(level);
-            if (loseText) loseText->SetActive(true);
-            SoundManager::PlayOneShot(loseSound, 1);
+            text = loseText;
+            sound = loseSound;
         }
     } else {
-        GameObject* text = isPlayer1Win ? player1WinText : player2WinText;
-        if (text) text->SetActive(true);
+        text = isPlayer1Win ? player1WinText : player2WinText;
     }
+    // The knock-out beat first; the result shows when it is over. The replay keeps its own delay.
+    if (FightImpact* impact = FightImpact::Instance) impact->KnockOut();
+    Character* winner = isPlayer1Win ? Character1 : Character2;
+    Character* loser = isPlayer1Win ? Character2 : Character1;
+    if (Camera* cam = Camera::main())
+        if (auto* follow = cam->GetComponent<cameraDualJoystick>())
+            follow->HoldResult(winner ? winner->Corps1 : nullptr, loser ? loser->Corps1 : nullptr);
+    StartCoroutine(ShowResultAfter(FightImpact::kKnockOutBeatSeconds, text, sound, isPlayer1Win));
     StartCoroutine(ReplayAfter(delay));
     StartCoroutine(FixMapAfter(0.05f));
     MatchEnded().Raise(isPlayer1Win);
+}
+
+Routine GameBegin::ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (text) text->SetActive(true);
+    SoundManager::PlayOneShot(sound, 1);
+    Character* winner = isPlayer1Win ? Character1 : Character2;
+    if (winner && winner->Corps1)
+        FightImpact::Celebrate(winner->Corps1->transform()->position().xy(), isPlayer1Win ? Palette::Blue : Palette::Red);
+    const GameMode mode = Mode();
+    if (resultMenu && (mode == GameMode::Single || mode == GameMode::Versus)) resultMenu->SetActive(true);
 }
 
 Routine GameBegin::ReplayAfter(float seconds) {

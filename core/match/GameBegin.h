@@ -1,7 +1,8 @@
 // The one controller of the fight scene: sets a match up from the session (fighters' looks and
 // weapons, the arena, the sticks, the health bars), pins the fighters until the ready animation has
 // played, and ends the match exactly once when a health bar empties or a fighter touches a killing
-// surface: result, sounds, analytics, and the replay.
+// surface: the knock-out beat, then the result (text, sound, confetti over the winner, the Rematch
+// and Home buttons where the mode allows them), analytics, and the replay.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -38,6 +39,8 @@ public:
     Ref<RandomBackgrounds> randomBackground;
     Ref<RandomBackgrounds> survivalBackground;
     Ref<GameObject> fightingAnimation;
+    // The result's Rematch and Home buttons, shown with the result in Single and Versus matches.
+    Ref<GameObject> resultMenu;
     const AudioClip* loseSound = nullptr;
     const AudioClip* winSound = nullptr;
     int weaponIndex1 = 0;
@@ -75,6 +78,7 @@ private:
     void UnpauseWeapon(Character* fighter, int weaponIndex);
     Routine ReplayAfter(float seconds);
     Routine FixMapAfter(float seconds);
+    Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
 
     int mapIndex_ = 0;
     bool readyStarted_ = false;

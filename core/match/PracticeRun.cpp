@@ -25,11 +25,9 @@ int ChosenWeapon(int index) {
     return Random::Range(1, static_cast<int>(data->Weapons.size()));
 }
 
-// A practice fight has no ready beat: the weapon's skill works from the start.
-void ArmWithSkill(Character* fighter, int weaponIndex) {
-    fighter->SetWeapon(weaponIndex);
-    Transform* holder = fighter->characterWeapon ? fighter->characterWeapon->weaponHolder.Get() : nullptr;
-    Transform* weapon = holder ? holder->GetChild(weaponIndex) : nullptr;
+void Unpause(Character* fighter, int weaponIndex) {
+    CharacterWeapon* weapons = fighter->characterWeapon;
+    Transform* weapon = weapons && weapons->weaponHolder ? weapons->weaponHolder->GetChild(weaponIndex) : nullptr;
     if (auto* pause = weapon ? weapon->gameObject()->GetComponent<PauseWeapon>() : nullptr) pause->UnPause();
 }
 
@@ -61,10 +59,15 @@ void PracticeRun::Start() {
 
     fighter1->SetColor(session->character1Picker);
     fighter1->SetFace(session->character1Picker, false);
-    ArmWithSkill(fighter1, ChosenWeapon(session->character1Picker.weaponIndex));
+    const int weapon1 = ChosenWeapon(session->character1Picker.weaponIndex);
+    fighter1->SetWeapon(weapon1);
     fighter2->SetColor(session->character2Picker);
     fighter2->SetFace(session->character2Picker, false);
-    ArmWithSkill(fighter2, ChosenWeapon(session->character2Picker.weaponIndex));
+    const int weapon2 = ChosenWeapon(session->character2Picker.weaponIndex);
+    fighter2->SetWeapon(weapon2);
+    // No ready beat here: the weapons' skills work from the start.
+    Unpause(fighter1, weapon1);
+    Unpause(fighter2, weapon2);
     if (sticks) sticks->SetVisbleJoySticks(StickJoyMode::TwoPlayer, SaveGameData::IsJoyStickLeft().Value());
 }
 

@@ -1,5 +1,6 @@
 #include "core/match/barre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -30,6 +32,7 @@ std::string WholeNumber(float value) {
 void barre::SetAlphaHP(float alpha) {
     ImageExtension::SetAlpha(TexteVert, alpha);
     ImageExtension::SetAlpha(TexteRouge, alpha);
+    if (lagImage) ImageExtension::SetAlpha(lagImage, alpha);
 }
 
 void barre::Redraw() {
@@ -46,7 +49,29 @@ void barre::HpToZero() {
 void barre::HpToFull() {
     Log::Info("HP TO Full");
     Hp = HpMemo = 1;
+    lagHp_ = 1;
     Redraw();
+    RedrawLag();
+}
+
+void barre::RedrawLag() {
+    if (!lagImage) return;
+    Transform* t = lagImage->transform();
+    t->SetLocalPosition({(lagHp_ - 1) * 0.5f, 0, t->localPosition().z});
+    t->SetLocalScale({lagHp_, HeightBarre, 1});
+}
+
+void barre::Update() {
+    const float dt = Time::unscaledDeltaTime();
+    // Each new loss restarts the wait, so a flurry of hits lingers as one block.
+    if (Hp < lastSeenHp_) lagWait_ = 0;
+    lastSeenHp_ = Hp;
+    // Written so that a health that is not a number reads as empty instead of spreading into the bar.
+    const float shown = Hp > 0 ? std::min(Hp, 1.0f) : 0.0f;
+    if (shown >= lagHp_) lagHp_ = shown;
+    else if (lagWait_ < kLagLingerSeconds) lagWait_ += dt;
+    else lagHp_ = std::max(shown, lagHp_ - kLagDrainPerSecond * dt);
+    RedrawLag();
 }
 
 void barre::Start() {

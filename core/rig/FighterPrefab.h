@@ -30,7 +30,10 @@ struct FighterOptions {
 namespace FighterPrefab {
 
 constexpr int kSideLayer1 = 8, kSecondLayer1 = 9, kSceneryLayer = 10, kSideLayer2 = 11, kSecondLayer2 = 12;
-constexpr int kSkillLayer1 = 18, kSkillLayer2 = 19, kPassThroughLayer = 20;
+// The sides' skill layers: what a fighter's skill spawns meets the other side and the arena.
+constexpr int kSkillLayer1 = 18, kSkillLayer2 = 19;
+// Passes through both fighters and itself but stands on the arena: ghosts, spent shots.
+constexpr int kPassThroughLayer = 20;
 
 Character* Build(const RigTuning& rig, const FighterOptions& options);
 // The collision matrix the fight relies on: each side ignores itself, its skill layer included;

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "core/sticks/JoystickTouchZone.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -15,6 +18,15 @@
 #include "progression/SaveGameData.h"
 
 namespace vf {
+namespace {
+
+// A finger that lands on another control over the sticks (the pause button) is that control's.
+bool LandsOnOtherControl(Vector2 position) {
+    GameObject* hit = EventSystem::Of(Runtime::Current()).RaycastAt(position);
+    return hit && !hit->GetComponentInParent<JoystickTouchZone>() && !hit->GetComponentInParent<JoystickBase>();
+}
+
+} // namespace
 
 bool DualJoystickTouchContoller::TwoPlayerFight() {
     GameManager* session = GameManager::Instance();
@@ -104,6 +116,7 @@ void DualJoystickTouchContoller::FixedUpdate() {
     if (!ready_) return;
     for (const Touch& touch : Input::touches()) {
         if (touch.phase == TouchPhase::Began) {
+            if (LandsOnOtherControl(touch.position)) continue;
             const TouchHalf half = HalfOf(touch.position.x);
             if (half == TouchHalf::Left) {
                 leftSideFingerID = touch.fingerId;

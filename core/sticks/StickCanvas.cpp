@@ -5,10 +5,12 @@
 #include "core/sticks/JoystickTouchZone.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
+#include "core/sticks/TouchOnlyVisibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/VectorDrawing.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NoKeyNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Widgets.h"
 
@@ -72,6 +74,9 @@ void BuildZone(RectTransform* canvas, const char* name, Vector2 anchorMin, Vecto
 DualJoystickTouchContoller* StickCanvas::Build() {
     BuildScope scope; // the controller wakes with its sticks in place
     RectTransform* canvas = Widgets::MakeCanvas("Joysticks", 50);
+    // Keys steer the fighters here, not a focus over the fight's buttons; the sticks show for touch.
+    canvas->gameObject()->AddComponent<NoKeyNavigation>();
+    canvas->gameObject()->AddComponent<TouchOnlyVisibility>();
     GameObject* controllerObject = GameObject::Create("JoystickController", canvas->transform());
     auto* controller = controllerObject->AddComponent<DualJoystickTouchContoller>();
 

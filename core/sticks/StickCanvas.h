@@ -1,5 +1,7 @@
 // Builds the fight screen's sticks: a touch zone on each half of the screen, the two floating
-// sticks (background square with knob and ring) and their controller.
+// sticks (background square with knob and ring) and their controller. They show only while a
+// finger or the mouse is in use, and there the keys steer the fighters rather than a focus over
+// the fight's buttons.
 #pragma once
 
 namespace vf {

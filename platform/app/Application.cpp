@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/app/DesktopLinks.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/core/Log.h"
@@ -68,7 +69,9 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
     ~GameRun() {
+        if (quitSubscription_) Application::QuitRequested().Unsubscribe(quitSubscription_);
         if (render_) render_->SetDevice(nullptr);
+        if (!options_.headless) OsLinks::Install(nullptr);
     }
 
     // Opens the window unless the run is headless; false (printed) when none can be opened.
@@ -97,7 +100,9 @@ private:
     EventPump* pump_ = nullptr;
     ScriptPlayer* player_ = nullptr;
     RenderSystem* render_ = nullptr;
+    // The script's quit or the game's.
     bool quit_ = false;
+    int quitSubscription_ = 0;
     bool screenshotFailed_ = false;
     bool finalShotRequested_ = false;
     Clock::time_point last_;
@@ -111,12 +116,14 @@ bool GameRun::OpenWindow() {
         return false;
     }
     if (options_.fullscreen) device_->SetFullscreen(true);
+    OsLinks::Install(std::make_unique<DesktopLinks>());
     return true;
 }
 
 int GameRun::SetUp(uint64_t seed, std::vector<ScriptEvent> script, const DataPaths& paths, const Command& command) {
     runtime_ = std::make_unique<Runtime>(seed);
     InputFeed::Reset();
+    quitSubscription_ = Application::QuitRequested().Subscribe([this] { quit_ = true; });
     pump_ = &runtime_->Add(std::make_unique<EventPump>(device_.get()));
     if (!options_.script.empty()) AddScriptPlayer(std::move(script));
     EventSystem::Of(*runtime_);
@@ -143,6 +150,8 @@ void GameRun::AddScriptPlayer(std::vector<ScriptEvent> script) {
     };
     hooks.quit = [this] { quit_ = true; };
     hooks.describe = DescribeBody;
+    hooks.key = [this](const std::string& key, bool down) { pump_->ScriptKey(key, down); };
+    hooks.pad = [this](int pad, const std::string& button, bool down) { pump_->ScriptPadButton(pad, button, down); };
     player_ = &runtime_->Add(std::make_unique<ScriptPlayer>(std::move(script), hooks));
 }
 
@@ -258,6 +267,16 @@ Command Application::CommandFor(const GameDefinition& game) {
     command.exclusive = {{"seconds", "frames"}, {"headless", "fullscreen"}};
     command.subcommands = game.commands;
     return command;
+}
+
+void Application::Quit() {
+    Log::Info("Application: quit asked for");
+    QuitRequested().Raise();
+}
+
+Event<>& Application::QuitRequested() {
+    thread_local Event<> event;
+    return event;
 }
 
 int Application::Run(const std::vector<std::string>& args, const GameDefinition& game) {

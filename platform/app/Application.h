@@ -1,8 +1,8 @@
 // Runs the game: reads the command line (or hands it to one of the program's other run modes, such
 // as `vexfold sim`), opens the data directory, log and settings store, opens the window (or none
 // when headless), adds the runtime's subsystems, lets the game load its content and register its
-// scenes, then runs frames until the window closes or the requested run time is over. The game
-// supplies a GameDefinition; everything else is the same for every run mode.
+// scenes, then runs frames until the window closes, the game asks to quit or the requested run time
+// is over. The game supplies a GameDefinition; everything else is the same for every run mode.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/CommandLine.h"
+#include "platform/core/Event.h"
 
 namespace vf {
 
@@ -61,6 +62,12 @@ public:
     static int Run(const std::vector<std::string>& args, const GameDefinition& game);
     // The command line of a run of the game: the options every run has, then the game's own.
     static Command CommandFor(const GameDefinition& game);
+
+    // Asks the run on this thread to end after the current frame, as closing the window does: the
+    // settings are saved and the log gets its closing line. Outside a run nothing else happens.
+    static void Quit();
+    // Raised by Quit; the run listens to it while it lasts.
+    static Event<>& QuitRequested();
 };
 
 } // namespace vf

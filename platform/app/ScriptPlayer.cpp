@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/app/EventPump.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
@@ -103,6 +104,32 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         e.target = it->get<std::string>();
         return e;
     }
+    // How long a key or button stays down: one frame unless "hold" says seconds.
+    auto hold = [&](double& out) -> std::string {
+        if (!j.contains("hold")) return "";
+        if (!number("hold", out) || !(out > 0)) return where + ".hold: expected seconds above 0";
+        return "";
+    };
+    if (auto it = j.find("key"); it != j.end()) {
+        if (!it->is_string() || !EventPump::IsKeyName(it->get<std::string>()))
+            return Fail(where + ".key: expected one of w, a, s, d, up, down, left, right, space, enter, escape, p");
+        e.kind = ScriptEvent::Kind::Key;
+        e.target = it->get<std::string>();
+        if (auto error = hold(e.hold); !error.empty()) return Fail(error);
+        return e;
+    }
+    if (auto it = j.find("pad"); it != j.end()) {
+        int64_t pad = 0;
+        if (auto error = whole("pad", 1, EventPump::kScriptPads, "a gamepad number", pad); !error.empty()) return Fail(error);
+        auto button = j.find("button");
+        if (button == j.end() || !button->is_string() || !EventPump::IsPadButtonName(button->get<std::string>()))
+            return Fail(where + ".button: expected one of a, b, start, back, up, down, left, right");
+        e.kind = ScriptEvent::Kind::PadButton;
+        e.pad = static_cast<int>(pad);
+        e.target = button->get<std::string>();
+        if (auto error = hold(e.hold); !error.empty()) return Fail(error);
+        return e;
+    }
     if (j.contains("back")) {
         if (auto error = action("back"); !error.empty()) return Fail(error);
         e.kind = ScriptEvent::Kind::Back;
@@ -146,7 +173,7 @@ Result<ScriptEvent> ParseEvent(const nlohmann::json& j, const std::string& where
         e.kind = ScriptEvent::Kind::Quit;
         return e;
     }
-    return Fail(where + ": unknown event (expected touch, stick, tap, back, dump, screenshot or quit)");
+    return Fail(where + ": unknown event (expected touch, stick, tap, back, key, pad, dump, screenshot or quit)");
 }
 
 } // namespace
@@ -200,13 +227,25 @@ void ScriptPlayer::Fire(const ScriptEvent& e) {
         InputFeed::TouchUp(e.finger, p);
         break;
     }
-    case ScriptEvent::Kind::Stick: sticks_[static_cast<int>(e.side)] = {e.stick, e.held}; break;
+    case ScriptEvent::Kind::Stick:
+        sticks_[static_cast<int>(e.side)] = {e.stick, e.held};
+        // A scripted stick stands for a gamepad's.
+        if (e.held) InputFeed::NoteUse(InputKind::Gamepad);
+        break;
     case ScriptEvent::Kind::Back:
         InputFeed::SetKey(Key::Back, true);
         backDown_ = true;
         break;
+    case ScriptEvent::Kind::Key:
+    case ScriptEvent::Kind::PadButton: {
+        Press(e, true);
+        Runtime& rt = Runtime::Current();
+        releases_.push_back({e, rt.unscaledTime() + e.hold, rt.frameCount()});
+        break;
+    }
     case ScriptEvent::Kind::Tap: {
         GameObject* go = GameObject::Find(e.target);
+        InputFeed::NoteUse(InputKind::Pointer); // a tap stands for a finger
         if (!go) Log::Warning("Script: tap on '" + e.target + "': no active object of that name");
         else if (hooks_.tap && !hooks_.tap(go)) Log::Warning("Script: tap on '" + e.target + "' was not delivered");
         break;
@@ -217,11 +256,22 @@ void ScriptPlayer::Fire(const ScriptEvent& e) {
     }
 }
 
+void ScriptPlayer::Press(const ScriptEvent& e, bool down) {
+    if (e.kind == ScriptEvent::Kind::Key && hooks_.key) hooks_.key(e.target, down);
+    if (e.kind == ScriptEvent::Kind::PadButton && hooks_.pad) hooks_.pad(e.pad, e.target, down);
+}
+
 void ScriptPlayer::FrameBegin() {
     if (backDown_) {
         InputFeed::SetKey(Key::Back, false);
         backDown_ = false;
     }
+    Runtime& rt = Runtime::Current();
+    std::erase_if(releases_, [&](const Release& r) {
+        if (rt.frameCount() <= r.frame || rt.unscaledTime() + 1e-9 < r.time) return false;
+        Press(r.press, false);
+        return true;
+    });
     // Events are few: every frame, fire all that are due, in file order among equals.
     std::vector<ScriptEvent> due;
     std::erase_if(events_, [&](const ScriptEvent& e) {

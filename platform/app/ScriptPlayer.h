@@ -21,7 +21,7 @@ namespace vf {
 class GameObject;
 
 struct ScriptEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, Stick, Tap, Back, Dump, Screenshot, Quit };
+    enum class Kind { TouchDown, TouchMove, TouchUp, Stick, Tap, Back, Key, PadButton, Dump, Screenshot, Quit };
     Kind kind = Kind::Quit;
     double time = 0;      // seconds of run time (unscaled), when frame < 0
     int64_t frame = -1;   // or this frame number
@@ -30,7 +30,9 @@ struct ScriptEvent {
     StickSide side = StickSide::Left;
     Vector2 stick;
     bool held = false;
-    std::string target;              // Tap: object name; Screenshot: file
+    std::string target;              // Tap: object name; Screenshot: file; Key, PadButton: the key or button
+    int pad = 0;                     // PadButton: 1 or 2
+    double hold = 0;                 // Key, PadButton: seconds held (0 = one frame)
     std::vector<std::string> names;  // Dump: objects by name or path
     double every = 0;                // Dump: repeat period in seconds (0 = once)
     int count = 1;                   // Dump: how many snapshots
@@ -48,13 +50,18 @@ public:
         std::function<void(const std::string&)> screenshot;       // save the next rendered frame
         std::function<void()> quit;                               // end the run
         std::function<void(GameObject*, nlohmann::ordered_json&)> describe; // add velocity etc.
+        std::function<void(const std::string&, bool)> key;        // a keyboard key goes down or up
+        std::function<void(int, const std::string&, bool)> pad;   // a gamepad's button goes down or up
     };
 
     ScriptPlayer(std::vector<ScriptEvent> events, Hooks hooks, std::FILE* out = stdout);
 
     void FrameBegin() override;
     void FrameEnd() override;
-    bool Finished() const { return events_.empty() && pendingDumps_.empty() && atFrameEnd_.empty(); }
+    // Keys and buttons still held count: a press is done when it has been let go.
+    bool Finished() const {
+        return events_.empty() && pendingDumps_.empty() && atFrameEnd_.empty() && releases_.empty();
+    }
 
     // A snapshot line of the named objects, as printed for "dump".
     static nlohmann::ordered_json Snapshot(const std::vector<std::string>& names, const std::string& label,
@@ -77,7 +84,15 @@ private:
     std::vector<ScriptEvent> events_;
     Hooks hooks_;
     std::FILE* out_;
+    struct Release {
+        ScriptEvent press;
+        double time;   // let go in the first frame at or after this run time,
+        int64_t frame; // and after this frame
+    };
+    void Press(const ScriptEvent& e, bool down);
+
     std::vector<PendingDump> pendingDumps_;
+    std::vector<Release> releases_;
     std::vector<ScriptEvent> atFrameEnd_;
     bool backDown_ = false;
     VirtualStick sticks_[2];

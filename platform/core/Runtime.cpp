@@ -1,5 +1,6 @@
 #include "platform/core/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/core/Component.h"
@@ -41,8 +42,31 @@ Runtime* Runtime::CurrentOrNull() { return t_runtime; }
 
 void Runtime::SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
+void Runtime::PaceFrames(int frames, float pace) {
+    if (frames <= 0) return;
+    pace = std::clamp(pace, 0.0f, 1.0f);
+    if (pacedFrames_ == 0) paceCarry_ = 0;
+    pace_ = pacedFrames_ > 0 ? std::min(pace_, pace) : pace;
+    pacedFrames_ = std::max(pacedFrames_, frames);
+}
+
+bool Runtime::HoldsThisFrame() {
+    if (pacedFrames_ == 0) return false;
+    --pacedFrames_;
+    paceCarry_ += pace_;
+    if (paceCarry_ >= 1 - 1e-6f) {
+        paceCarry_ -= 1;
+        return false;
+    }
+    return true;
+}
+
 void Runtime::Tick(double unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
+    if (HoldsThisFrame()) {
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Render();
+        return;
+    }
     // The count names the frame being run, so work queued between frames belongs to the last one.
     ++frame_;
     unscaledDelta_ = std::min(unscaledDelta, static_cast<double>(kMaximumDeltaTime));

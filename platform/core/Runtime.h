@@ -62,6 +62,13 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale);
     int64_t frameCount() const { return frame_; }
+    // Real-time pacing for whoever watches: of the next `frames` frames the game runs only a share
+    // `pace` (0 none), spread evenly; the others are held, drawn again as they were, with no time,
+    // input, step or hook of the game. A hit-stop uses it: the physics steps and everything between
+    // them keep their order and inputs, they only come later. A request while one runs keeps the
+    // longer and the slower of the two.
+    void PaceFrames(int frames, float pace);
+    int pacedFrames() const { return pacedFrames_; }
     int64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedTimeStep() const { return inFixed_; }
 
@@ -109,6 +116,7 @@ public:
     void QueueStart(Component* c);
 
 private:
+    bool HoldsThisFrame();
     void RunPendingStarts();
     void Wake(Component* c);
     void DispatchFixedUpdate();
@@ -147,6 +155,9 @@ private:
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     double accumulator_ = 0;
     float timeScale_ = 1;
+    int pacedFrames_ = 0;
+    float pace_ = 1;
+    float paceCarry_ = 0;
     int64_t frame_ = 0;
     int64_t fixedSteps_ = 0;
     bool inFixed_ = false;

@@ -6,12 +6,18 @@
 namespace vf {
 namespace {
 
+using KeyFlags = std::array<bool, static_cast<size_t>(Key::Count)>;
+
+// Keys are kept per owner (nobody, player 1, player 2); asking for anyone's looks at all three.
+struct KeyState {
+    KeyFlags held{}, down{}, up{};
+};
+
 struct State {
     std::vector<Touch> touches;
     std::array<VirtualStick, 2> sticks{};
-    std::array<bool, static_cast<size_t>(Key::Count)> keys{};
-    std::array<bool, static_cast<size_t>(Key::Count)> down{};
-    std::array<bool, static_cast<size_t>(Key::Count)> up{};
+    std::array<KeyState, Input::kPlayers + 1> keys{};
+    InputKind lastKind = InputKind::Pointer;
     bool focusLost = false;
     // Fingers lifted in the frame they went down: seen as Began this frame, Ended the next, so a
     // quick tap is never lost.
@@ -19,6 +25,22 @@ struct State {
 };
 
 thread_local State t_state;
+
+const KeyState* Owner(int player) {
+    if (player < 0 || player > Input::kPlayers) return nullptr;
+    return &t_state.keys[static_cast<size_t>(player)];
+}
+
+bool AnyOwner(KeyFlags KeyState::*flags, Key key) {
+    for (const KeyState& owner : t_state.keys)
+        if ((owner.*flags)[static_cast<size_t>(key)]) return true;
+    return false;
+}
+
+bool OwnerHas(KeyFlags KeyState::*flags, Key key, int player) {
+    const KeyState* owner = Owner(player);
+    return owner && (owner->*flags)[static_cast<size_t>(key)];
+}
 
 Touch* FindLive(int fingerId) {
     for (auto& t : t_state.touches)
@@ -32,9 +54,14 @@ int Input::touchCount() { return static_cast<int>(t_state.touches.size()); }
 const std::vector<Touch>& Input::touches() { return t_state.touches; }
 const Touch& Input::GetTouch(int index) { return t_state.touches.at(static_cast<size_t>(index)); }
 const VirtualStick& Input::Stick(StickSide side) { return t_state.sticks[static_cast<size_t>(side)]; }
-bool Input::GetKey(Key key) { return t_state.keys[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(Key key) { return t_state.down[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(Key key) { return t_state.up[static_cast<size_t>(key)]; }
+bool Input::GetKey(Key key) { return AnyOwner(&KeyState::held, key); }
+bool Input::GetKeyDown(Key key) { return AnyOwner(&KeyState::down, key); }
+bool Input::GetKeyUp(Key key) { return AnyOwner(&KeyState::up, key); }
+bool Input::GetKey(Key key, int player) { return OwnerHas(&KeyState::held, key, player); }
+bool Input::GetKeyDown(Key key, int player) { return OwnerHas(&KeyState::down, key, player); }
+bool Input::GetKeyUp(Key key, int player) { return OwnerHas(&KeyState::up, key, player); }
+const VirtualStick& Input::StickOf(int player) { return Stick(player == 2 ? StickSide::Right : StickSide::Left); }
+InputKind Input::lastInputKind() { return t_state.lastKind; }
 bool Input::focusLost() { return t_state.focusLost; }
 
 void InputFeed::BeginFrame() {
@@ -47,8 +74,10 @@ void InputFeed::BeginFrame() {
     auto ups = std::move(t_state.pendingUps);
     t_state.pendingUps.clear();
     for (auto& [finger, position] : ups) InputFeed::TouchUp(finger, position);
-    t_state.down.fill(false);
-    t_state.up.fill(false);
+    for (KeyState& owner : t_state.keys) {
+        owner.down.fill(false);
+        owner.up.fill(false);
+    }
 }
 
 void InputFeed::TouchDown(int fingerId, Vector2 position) {
@@ -57,6 +86,7 @@ void InputFeed::TouchDown(int fingerId, Vector2 position) {
         live->phase = TouchPhase::Canceled;
     }
     t_state.touches.push_back({fingerId, TouchPhase::Began, position, {}});
+    t_state.lastKind = InputKind::Pointer;
 }
 
 void InputFeed::TouchMove(int fingerId, Vector2 position) {
@@ -65,6 +95,7 @@ void InputFeed::TouchMove(int fingerId, Vector2 position) {
     t->deltaPosition += position - t->position;
     t->position = position;
     if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    t_state.lastKind = InputKind::Pointer;
 }
 
 void InputFeed::TouchUp(int fingerId, Vector2 position) {
@@ -85,12 +116,17 @@ void InputFeed::SetStick(StickSide side, Vector2 direction, bool held) {
     t_state.sticks[static_cast<size_t>(side)] = {held ? direction : Vector2{}, held};
 }
 
-void InputFeed::SetKey(Key key, bool isDown) {
+void InputFeed::SetKey(Key key, bool isDown, int player, InputKind from) {
+    if (player < 0 || player > Input::kPlayers) return;
+    KeyState& owner = t_state.keys[static_cast<size_t>(player)];
     auto i = static_cast<size_t>(key);
-    if (isDown && !t_state.keys[i]) t_state.down[i] = true;
-    if (!isDown && t_state.keys[i]) t_state.up[i] = true;
-    t_state.keys[i] = isDown;
+    if (isDown && !owner.held[i]) owner.down[i] = true;
+    if (!isDown && owner.held[i]) owner.up[i] = true;
+    owner.held[i] = isDown;
+    if (isDown) t_state.lastKind = from;
 }
+
+void InputFeed::NoteUse(InputKind kind) { t_state.lastKind = kind; }
 
 void InputFeed::SetFocusLost(bool lost) { t_state.focusLost = lost; }
 

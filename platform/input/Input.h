@@ -6,6 +6,13 @@
 // The mouse acts as one finger (kMouseFingerId) while its left button is down. Keyboard keys and
 // gamepads drive two virtual sticks, left and right, so two people can play on one keyboard or two
 // gamepads; a virtual stick reads as a direction of length at most 1 and whether it is held.
+//
+// Keys belong to a player, so two people on one keyboard or two gamepads each press their own:
+//   player 1: W A S D (the left stick), Space, the first gamepad
+//   player 2: the arrow keys (the right stick), Enter, the second gamepad
+//   player 0 (nobody's): Escape, the Android back key, P
+// The kind of input used last (finger or mouse, keyboard, gamepad) decides what the screens show:
+// a focus ring for keys and pads, the touch sticks for fingers and the mouse.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +42,8 @@ struct VirtualStick {
 // Keys the game asks about by name; the back end maps device keys onto them.
 enum class Key { Back, Fullscreen, Pause, Confirm, Count };
 
+enum class InputKind { Pointer, Keyboard, Gamepad };
+
 class Input {
 public:
     static constexpr int kMouseFingerId = 1000;
@@ -47,9 +56,21 @@ public:
 
     static const VirtualStick& Stick(StickSide side);
 
-    static bool GetKey(Key key);     // held now
-    static bool GetKeyDown(Key key); // went down this frame
-    static bool GetKeyUp(Key key);   // went up this frame
+    static constexpr int kPlayers = 2;
+
+    static bool GetKey(Key key);     // held now, by anyone
+    static bool GetKeyDown(Key key); // went down this frame, for anyone
+    static bool GetKeyUp(Key key);   // went up this frame, for anyone
+    // The same for one player's keys only (0: the keys that belong to nobody).
+    static bool GetKey(Key key, int player);
+    static bool GetKeyDown(Key key, int player);
+    static bool GetKeyUp(Key key, int player);
+    // Player 1 steers the left stick, player 2 the right one.
+    static const VirtualStick& StickOf(int player);
+
+    // What was used last: a finger or the mouse (moving counts), or a key or gamepad. Pointer at start.
+    static InputKind lastInputKind();
+    static bool usingKeys() { return lastInputKind() != InputKind::Pointer; }
 
     // True while the window has no focus (the game pauses).
     static bool focusLost();
@@ -65,7 +86,10 @@ public:
     static void TouchMove(int fingerId, Vector2 position);
     static void TouchUp(int fingerId, Vector2 position);
     static void SetStick(StickSide side, Vector2 direction, bool held);
-    static void SetKey(Key key, bool down);
+    // A key of a player (0 for nobody's); pressing one makes `from` the last input kind.
+    static void SetKey(Key key, bool down, int player = 0, InputKind from = InputKind::Keyboard);
+    // The mouse moved with no button down, a stick was pushed, ...: what the player is using now.
+    static void NoteUse(InputKind kind);
     static void SetFocusLost(bool lost);
     // Forgets every finger, stick and key (a new game on this thread).
     static void Reset();

@@ -2,6 +2,7 @@
 #include "platform/ui/UiAnimationTargets.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/graphics/RenderSystem.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRenderPass.h"
@@ -38,7 +40,9 @@ EventSystem& EventSystem::Of(Runtime& runtime) {
     return runtime.Add(std::make_unique<EventSystem>(runtime));
 }
 
-EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), renderPass_(std::make_unique<UiRenderPass>(*this)) {
+EventSystem::EventSystem(Runtime& runtime)
+    : runtime_(runtime), renderPass_(std::make_unique<UiRenderPass>(*this)),
+      navigator_(std::make_unique<FocusNavigator>()) {
     UiAnimationTargets::RegisterAll();
     // The pass is not taken out again: the event system lives as long as the runtime, and nothing is
     // rendered once the runtime is being torn down (the render system may already be gone by then).
@@ -147,6 +151,8 @@ void EventSystem::FrameBegin() {
         UpdateHover(p, nullptr);
         p.live = false;
     }
+    if (walksDirty_) BuildWalks();
+    navigator_->Update(std::span<const CanvasWalk>(walks_.data(), sorted_.size()));
 }
 
 void EventSystem::RunSimulatedTaps() {
@@ -216,6 +222,7 @@ void EventSystem::Press(Pointer& pointer) {
     if (!pressed) pressed = FindHandler<IPointerClickHandler>(over);
     pointer.press = pressed;
     pointer.drag = FindHandler<IDragHandler>(over);
+    navigator_->NotePointerPress(pressed);
     Execute<IPointerDownHandler>(pointer, pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     Execute<IInitializePotentialDragHandler>(pointer, pointer.drag.Get(), [&](IInitializePotentialDragHandler& h) {
         h.OnInitializePotentialDrag(data);

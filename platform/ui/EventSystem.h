@@ -15,6 +15,9 @@
 // release the pressed object gets the up event wherever the pointer is, and the click when the release
 // is over the same click handler. Fingers are independent of each other. Objects destroyed or
 // deactivated during a gesture simply stop receiving its events.
+//
+// After the pointers, the focus navigator gets the frame's walks: keys and gamepads move a focus
+// over the controls and press them (FocusNavigator.h).
 #pragma once
 
 #include <memory>
@@ -29,6 +32,7 @@
 namespace vf {
 
 class Canvas;
+class FocusNavigator;
 class GameObject;
 class Runtime;
 class UiRenderPass;
@@ -71,6 +75,7 @@ public:
     const std::vector<Canvas*>& SortedCanvases();
 
     UiRenderPass& renderPass() { return *renderPass_; }
+    FocusNavigator& navigator() { return *navigator_; }
 
 private:
     struct Pointer {
@@ -110,6 +115,7 @@ private:
 
     Runtime& runtime_;
     std::unique_ptr<UiRenderPass> renderPass_;
+    std::unique_ptr<FocusNavigator> navigator_;
     std::vector<Canvas*> canvases_; // in the order they were enabled
     std::vector<Canvas*> sorted_;
     std::vector<CanvasWalk> walks_; // this frame's layout of sorted_

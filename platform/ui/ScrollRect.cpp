@@ -129,6 +129,24 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     if (position != current) c->SetAnchoredPosition(position);
 }
 
+void ScrollRect::ScrollToShow(const Rect& screenRect) {
+    RectTransform* c = content_.Get();
+    RectTransform* view = viewport();
+    if (!c || !view) return;
+    const auto corners = view->GetWorldCorners();
+    const Vector2 low = corners[0], high = corners[2];
+    // Screen and canvas units are the same, so the screen shortfall is the content's move.
+    auto shift = [](float min, float max, float viewMin, float viewMax) {
+        if (max - min > viewMax - viewMin || min < viewMin) return viewMin - min;
+        if (max > viewMax) return viewMax - max;
+        return 0.0f;
+    };
+    Vector2 move{shift(screenRect.x, screenRect.Right(), low.x, high.x),
+                 shift(screenRect.y, screenRect.Bottom(), low.y, high.y)};
+    StopMovement();
+    SetContentAnchoredPosition(c->anchoredPosition() + move);
+}
+
 Vector2 ScrollRect::normalizedPosition() const {
     Bounds view = ViewBounds(), c = ContentBounds();
     Vector2 result;

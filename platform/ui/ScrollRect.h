@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Rect.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace vf {
@@ -49,6 +50,9 @@ public:
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {}; }
+    // Moves the content, along the axes it scrolls, just enough for a screen rect (a control the
+    // keys' focus went to) to lie inside the viewport, and stops any coasting.
+    void ScrollToShow(const Rect& screenRect);
     bool isDragging() const { return dragging_; }
 
     void Awake() override;

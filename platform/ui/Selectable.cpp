@@ -31,8 +31,9 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 
 Selectable::State Selectable::state() const {
     if (!IsInteractable()) return State::Disabled;
-    if (pointersDown_ > 0 && pointersInside_ > 0) return State::Pressed;
-    if (pointersInside_ > 0) return State::Highlighted;
+    // Confirm presses the focused control with no pointer over it.
+    if (pointersDown_ > 0 && (pointersInside_ > 0 || focused_)) return State::Pressed;
+    if (pointersInside_ > 0 || focused_) return State::Highlighted;
     return State::Normal;
 }
 
@@ -103,6 +104,12 @@ void Selectable::StepSpring(float dt) {
         scaleVelocity_ = 0;
     }
     if (auto* rt = GetComponent<RectTransform>()) rt->SetVisualScale(scale_);
+}
+
+void Selectable::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    ShowState(false);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -3,7 +3,8 @@
 // gives a little squash on press that springs back on release. Going into the pressed look is
 // immediate, the other changes fade over colors.fadeDuration. Animations run on unscaled time, so a
 // paused game's menus still respond. A control is interactable when its own flag and every enabled
-// CanvasGroup above it allow it.
+// CanvasGroup above it allow it. Keys and gamepads reach it through the focus navigator: a focused
+// control looks highlighted, and Confirm presses it as a finger would.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -33,6 +34,9 @@ public:
     ColorBlock colors;
     // Drawing scale while pressed; 1 turns the squash off.
     float pressedScale = 0.93f;
+    // The control the focus starts on when its screen, dialog or player panel comes up (otherwise
+    // the largest control there).
+    bool focusFirst = false;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
@@ -45,6 +49,9 @@ public:
     State state() const;
     bool isPointerInside() const { return pointersInside_ > 0; }
     bool isPointerDown() const { return pointersDown_ > 0; }
+    // Set by the focus navigator while its ring is on this control.
+    bool isFocused() const { return focused_; }
+    void SetFocused(bool focused);
 
     void Awake() override;
     void OnEnable() override;
@@ -65,6 +72,7 @@ private:
     bool interactable_ = true;
     int pointersInside_ = 0;
     int pointersDown_ = 0;
+    bool focused_ = false;
     State shown_ = State::Normal;
     Color fadeFrom_, fadeTo_;
     float fadeElapsed_ = 0;

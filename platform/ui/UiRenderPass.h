@@ -1,7 +1,10 @@
 // The render pass (order 100) that draws the interface: every enabled root canvas in sortingOrder,
 // each hierarchy laid out and drawn front to back through one batch, so a menu costs a few draw calls
-// and steady frames allocate nothing. The event system owns it and adds it to the render system.
+// and steady frames allocate nothing; then the focus rings over it all. The event system owns it and
+// adds it to the render system.
 #pragma once
+
+#include <array>
 
 #include "platform/graphics/RenderPass.h"
 #include "platform/ui/CanvasWalk.h"
@@ -28,6 +31,11 @@ private:
     CanvasWalk walk_;
     UiBatch batch_;
     UiBatchStats stats_;
+    struct RingNode {
+        UiNode node;
+        Color color;
+    };
+    std::array<RingNode, 3> ringNodes_{}; // one per focus slot at most
 };
 
 } // namespace vf

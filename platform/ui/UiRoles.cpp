@@ -8,8 +8,11 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/NoKeyNavigation.h"
+#include "platform/ui/PlayerFocusScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace vf {
 
@@ -26,6 +29,9 @@ uint32_t UiRolesOf(const Component* component) {
     if (dynamic_cast<const LayoutGroup*>(component)) roles |= kRoleLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(component)) roles |= kRoleContentSizeFitter;
     if (dynamic_cast<const Canvas*>(component)) roles |= kRoleCanvas;
+    if (dynamic_cast<const Selectable*>(component)) roles |= kRoleSelectable;
+    if (dynamic_cast<const PlayerFocusScope*>(component)) roles |= kRolePlayerFocusScope;
+    if (dynamic_cast<const NoKeyNavigation*>(component)) roles |= kRoleNoKeyNavigation;
     known.emplace(type, roles);
     return roles;
 }

@@ -10,6 +10,7 @@
 #include "tools/pictures/PictureTaker.h"
 #include "weapons/blades/lightsab.h"
 #include "weapons/lunge/Bouclier.h"
+#include "weapons/firearms/bomb.h"
 #include "weapons/skill/ActiveEffectBase.h"
 #include "weapons/thrust/Hammer.h"
 #include "weapons/gadgets/MagnifyingGlass.h"
@@ -28,9 +29,10 @@ struct Scene {
     Character* two = nullptr;
 
     // Saves the next frame, the camera between the two chests.
-    void Shot(const std::string& name) {
-        Vector2 mid = (FighterStage::Chest(one) + FighterStage::Chest(two)) * 0.5f;
-        camera->transform()->SetPosition({mid.x, 2.4f, -10});
+    void Shot(const std::string& name) { ShotAt(name, (FighterStage::Chest(one) + FighterStage::Chest(two)) * 0.5f); }
+    // Saves the next frame, the camera over `x`.
+    void ShotAt(const std::string& name, Vector2 at) {
+        camera->transform()->SetPosition({at.x, 2.4f, -10});
         taker->Take(stage->runtime(), name + ".png", [&] { stage->Step(); });
     }
 };
@@ -216,6 +218,32 @@ bool BootKick(Scene& s) {
     return true;
 }
 
+// A gun or launcher aimed at the other fighter: a shot or two while the stick is held, then a
+// release and its special at work. `frames` are the steps after the release to show.
+bool Firing(Scene& s, const char* id, Vector2 aim, int holdSteps, std::initializer_list<int> frames) {
+    GameObject* weapon = s.stage->Arm(s.one, id);
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(100);
+    s.Shot(std::string(id) + "_0_ready");
+    s.stage->HoldNow(StickSide::Left, aim);
+    int frame = 1;
+    for (int step = 1; step <= holdSteps; ++step) {
+        if (step == holdSteps / 2 || step == holdSteps) s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_aim");
+        else s.stage->Step();
+    }
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    int last = 0;
+    for (int at : frames) {
+        s.stage->Step(at - last - 1);
+        s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_special");
+        last = at;
+    }
+    return true;
+}
+
 // The sabre: one release to the double blade, then a charged lightning and a charged punch let go.
 bool SabreForms(Scene& s) {
     GameObject* weapon = ReleaseAndShoot(s, "plasma_blade", {1, 0.2f}, {5, 30});
@@ -239,6 +267,26 @@ bool SabreForms(Scene& s) {
     return true;
 }
 
+bool Pistol(Scene& s) { return Firing(s, "pistol", {1, 0.1f}, 60, {2, 6}); }
+bool Rifle(Scene& s) { return Firing(s, "rifle", {1, 0.1f}, 70, {2, 8}); }
+bool Bazooka(Scene& s) { return Firing(s, "bazooka", {1, 0.15f}, 70, {3, 15, 40}); }
+bool Bow(Scene& s) { return Firing(s, "bow", {1, 0.15f}, 60, {3, 20, 45}); }
+// The bomb in flight, then its blast where it goes off.
+bool GrenadeLauncher(Scene& s) {
+    if (!Firing(s, "grenade_launcher", {1, 0.1f}, 30, {4, 12})) return false;
+    auto* launcher = s.stage->Arm(s.one, "grenade_launcher")->GetComponent<bomb>();
+    GameObject* shot = launcher->SuperBullet[0];
+    for (int i = 0; i < 200 && shot->activeSelf(); ++i) s.stage->Step();
+    int frame = 5, last = 0;
+    for (int at : {1, 4, 9, 18}) {
+        s.stage->Step(at - last - 1);
+        s.ShotAt("grenade_launcher_" + std::to_string(frame++) + "_blast", shot->transform()->position().xy());
+        last = at;
+    }
+    return true;
+}
+bool PortalGun(Scene& s) { return Firing(s, "portal_gun", {1, 0.3f}, 40, {4, 20, 34}); }
+
 } // namespace
 
 bool Save(PictureTaker& taker, std::string& error) {
@@ -248,12 +296,14 @@ bool Save(PictureTaker& taker, std::string& error) {
         bool (*play)(Scene&);
     };
     for (Play p : {Play{"sword thrust", SwordThrust}, Play{"hammer swing", HammerSwing},
-                   Play{"fan gust and magnifier", FanGustAndMagnifier}, Play{"katana flame", KatanaFlame},
-                   Play{"sabre forms and powers", SabreForms}, Play{"saw stretch", SawStretch},
-                   Play{"spear strokes", SpearStrokes}, Play{"knife slashes", KnifeSlashes},
-                   Play{"scythe ghost", ScytheGhost}, Play{"axe leap", AxeLeap}, Play{"shield bash", ShieldBash},
-                   Play{"shield wave", ShieldWave},
-                   Play{"boot kick", BootKick}, Play{"gloves rocket", GlovesRocket}}) {
+                   Play{"fan gust and magnifier", FanGustAndMagnifier}, Play{"pistol", Pistol},
+                   Play{"rifle", Rifle}, Play{"bazooka", Bazooka}, Play{"bow", Bow},
+                   Play{"grenade launcher", GrenadeLauncher}, Play{"portal gun", PortalGun},
+                   Play{"katana flame", KatanaFlame}, Play{"sabre forms and powers", SabreForms},
+                   Play{"saw stretch", SawStretch}, Play{"spear strokes", SpearStrokes},
+                   Play{"knife slashes", KnifeSlashes}, Play{"scythe ghost", ScytheGhost}, Play{"axe leap", AxeLeap},
+                   Play{"shield bash", ShieldBash}, Play{"shield wave", ShieldWave}, Play{"boot kick", BootKick},
+                   Play{"gloves rocket", GlovesRocket}}) {
         Scene scene;
         error = OpenScene(scene, taker);
         if (!error.empty()) return false;

@@ -66,7 +66,7 @@ TEST_F(DataDirectoryRunTest, AFifoInPlaceOfTheLogNeitherHangsNorStopsTheGame) {
 }
 
 TEST_F(DataDirectoryRunTest, TheFirstEventOfALaunchIsRecorded) {
-    ASSERT_EQ(RunGame(), 0);
+    ASSERT_EQ(RunGame("--frames 20 --mode single"), 0);
     std::istringstream lines(Read("analytics.jsonl"));
     std::vector<std::string> recorded;
     for (std::string line; std::getline(lines, line);) recorded.push_back(line);

@@ -49,7 +49,7 @@ TEST_F(HeadlessRunTest, ScreenshotShowsTheScreenAfterThreeSecondsAtTheSizeAskedF
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
 }
 
-TEST_F(HeadlessRunTest, OpensOnAMatchThatTheSeedRepeats) {
+TEST_F(HeadlessRunTest, AskedForAMatchItOpensOnOneThatTheSeedRepeats) {
     fs::path script = dir / "run.json";
     std::ofstream(script) << R"({"events": [
         {"t": 0.3, "dump": ["LoadingScreen", "Perso", "Perso 2"], "label": "start"},
@@ -57,7 +57,7 @@ TEST_F(HeadlessRunTest, OpensOnAMatchThatTheSeedRepeats) {
     ]})";
     auto run = [&](int seed) {
         std::string out;
-        std::string args = "--headless --seed " + std::to_string(seed) + " --script " + script.string() +
+        std::string args = "--headless --mode single --seed " + std::to_string(seed) + " --script " + script.string() +
                            " --data-dir " + (dir / ("data" + std::to_string(seed))).string();
         EXPECT_EQ(RunGame(args, &out), 0);
         return out;
@@ -74,6 +74,26 @@ TEST_F(HeadlessRunTest, OpensOnAMatchThatTheSeedRepeats) {
     // By six seconds the computer has moved the fighters, and another seed moves them elsewhere.
     EXPECT_NE(fight.find("\"vel\""), std::string::npos) << fight;
     EXPECT_NE(a, other);
+}
+
+TEST_F(HeadlessRunTest, WithNoMatchAskedForItOpensOnTheSplashThenTheHomeScreen) {
+    fs::path script = dir / "run.json";
+    std::ofstream(script) << R"({"events": [
+        {"t": 0.5, "dump": ["Splash", "Init"], "label": "splash"},
+        {"t": 2.0, "dump": ["Splash", "Init"], "label": "home"}
+    ]})";
+    std::string out;
+    ASSERT_EQ(RunGame("--headless --script " + script.string() + " --data-dir " + (dir / "data").string(), &out), 0);
+    std::istringstream lines(out);
+    std::string splash, home;
+    std::getline(lines, splash);
+    std::getline(lines, home);
+    EXPECT_NE(splash.find("\"scene\":0"), std::string::npos) << splash;
+    EXPECT_NE(splash.find("\"Splash\":{\"found\":true,\"active\":true"), std::string::npos) << splash;
+    EXPECT_NE(splash.find("\"Init\":{\"found\":true"), std::string::npos) << "the services start at launch: " << splash;
+    EXPECT_NE(home.find("\"scene\":0"), std::string::npos) << home;
+    EXPECT_NE(home.find("\"Splash\":{\"found\":true,\"active\":false"), std::string::npos)
+        << "the card is gone after its 1.5 s: " << home;
 }
 
 TEST_F(HeadlessRunTest, CorruptSettingsAreMovedAsideAndTheGameStarts) {

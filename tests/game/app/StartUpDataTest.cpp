@@ -112,6 +112,11 @@ TEST_F(StartUpDataTest, ABrokenDataFileStopsTheGameAndTheSimulatorNamingTheFileA
          {"data/Data/Colors: "}},
         {"weapon icon missing", [&] { fs::remove(fs::path(Data()) / "Art/Weapons/sword.json"); },
          {"data/Data/Weapons/sword.json: icon: "}},
+        {"outbound links missing", [&] { fs::remove(fs::path(Data()) / "Data/Links.json"); },
+         {"data/Data/Links.json: cannot be read"}},
+        {"a privacy page the browser cannot open",
+         [&] { Replace("Data/Links.json", "\"https://vexfold.example/privacy\"", "\"vexfold.example/privacy\""); },
+         {"data/Data/Links.json: privacyAddress: expected a web address starting with https:// or http://"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

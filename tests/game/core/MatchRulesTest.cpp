@@ -7,6 +7,7 @@
 #include "app/SimulatedMatch.h"
 #include "app/VexfoldGame.h"
 #include "core/hits/CollisionWeapon.h"
+#include "core/match/FightImpact.h"
 #include "core/match/GameBegin.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
@@ -171,13 +172,19 @@ TEST_F(MatchRules, ResultTextsByModeAndWinner) {
         Start(c.mode);
         Step(kReadySteps);
         Bar(c.player1Wins)->Hp = 0;
+        const auto texts = {&GameBegin::WinTextWithCoin, &GameBegin::loseText, &GameBegin::player1WinText,
+                            &GameBegin::player2WinText};
         Step(5);
-        for (Ref<GameObject> GameBegin::*text :
-             {&GameBegin::WinTextWithCoin, &GameBegin::loseText, &GameBegin::player1WinText, &GameBegin::player2WinText}) {
+        for (Ref<GameObject> GameBegin::*text : texts)
+            EXPECT_FALSE((controller->*text)->activeSelf()) << "the knock-out beat comes first";
+        EXPECT_FALSE(controller->resultMenu->activeSelf());
+        Step(static_cast<int>(FightImpact::kKnockOutBeatSeconds / 0.02f) + 2);
+        for (Ref<GameObject> GameBegin::*text : texts) {
             GameObject* object = controller->*text;
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(object->activeSelf(), text == c.shown) << GameModeName(c.mode) << " " << object->name();
         }
+        EXPECT_TRUE(controller->resultMenu->activeSelf()) << "Rematch and Home come with the result";
         // The loser's bar is emptied, the winner's is not.
         EXPECT_FLOAT_EQ(Bar(c.player1Wins)->Hp, 0);
         EXPECT_GT(Bar(!c.player1Wins)->Hp, 0);

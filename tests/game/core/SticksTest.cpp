@@ -1,13 +1,18 @@
 #include "RigFixture.h"
 
+#include <functional>
+
 #include "core/camera/cameraDualJoystick.h"
 #include "core/control/FighterStick.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/SaveGameData.h"
+#include "ui/Widgets.h"
 
 namespace vf::test {
 namespace {
@@ -71,6 +76,54 @@ TEST_F(SticksTest, AFingerAnywhereOnAHalfBringsItsStick) {
     EXPECT_NEAR(Vector2::Distance(Centre(sticks->rightJoystick), touch), 0, 1.0f);
 }
 
+TEST_F(SticksTest, APressAndADragInOneFrameSteerFromWhereTheFingerWentDown) {
+    Step();
+    // A fast finger: it lands and moves before the frame reads it, so the frame sees one touch that
+    // began somewhere else than it is now. The stick must steer toward the move, on either half.
+    struct Case {
+        const char* why;
+        Vector2 down, moved;
+        bool left;
+    } cases[] = {
+        {"left half, dragged right", {300, 300}, {420, 300}, true},
+        {"right half, dragged up", {900, 300}, {900, 420}, false},
+    };
+    int finger = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        JoystickBase* stick = c.left ? static_cast<JoystickBase*>(sticks->leftJoystick)
+                                     : static_cast<JoystickBase*>(sticks->rightJoystick);
+        InputFeed::TouchDown(++finger, c.down);
+        InputFeed::TouchMove(finger, c.moved);
+        Step();
+        const Vector2 toward = (c.moved - c.down).Normalized();
+        auto along = [&] { return stick->inputVector.x * toward.x + stick->inputVector.y * toward.y; };
+        EXPECT_NEAR(along(), 0.25f, 1e-3f) << "the drag counts from the frame it lands";
+        Step(3);
+        EXPECT_NEAR(along(), 0.25f, 1e-3f) << "and holds while the finger stays";
+        InputFeed::TouchUp(finger, c.moved);
+        Step(2);
+    }
+}
+
+TEST_F(SticksTest, AFingerOnAButtonAboveTheSticksLeavesTheSticksWhereTheyAre) {
+    RectTransform* menu = Widgets::MakeCanvas("Menu", 60);
+    Button* button = Widgets::MakeButton(menu, "Button", "", {0.5f, 1}, {0, -20}, {84, 84});
+    int clicks = 0;
+    button->onClick.Subscribe([&] { ++clicks; });
+    Step();
+    const Vector2 before = Centre(sticks->leftJoystick);
+    const Vector2 onButton = button->GetComponent<RectTransform>()->ScreenCenter() - Vector2{20, 0};
+    InputFeed::TouchDown(4, onButton);
+    Step();
+    InputFeed::TouchUp(4, onButton);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+    EXPECT_NEAR(Vector2::Distance(Centre(sticks->leftJoystick), before), 0, 1e-3f)
+        << "the button's finger, not the stick's";
+}
+
 TEST_F(SticksTest, AFingerOnTheMiddleLineBelongsToNeitherHalf) {
     Step();
     const float half = std::floor(Screen::width / 2);
@@ -99,6 +152,37 @@ TEST_F(SticksTest, KeyboardSticksFeedTheSameInput) {
     Hold(StickSide::Left, {});
     Step();
     EXPECT_FALSE(sticks->leftJoystick->IsTouching);
+}
+
+TEST_F(SticksTest, TheSticksShowForTouchAndTheMouseAndHideForKeysAndPads) {
+    Step();
+    auto* group = sticks->transform()->parent()->gameObject()->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 1) << "shown until a key is used";
+    Vector2 left = Centre(sticks->leftJoystick);
+    struct Case {
+        const char* why;
+        std::function<void()> use;
+        float alpha;
+    } cases[] = {
+        {"a key hides them", [&] { InputFeed::SetKey(Key::Confirm, true, 1); }, 0},
+        {"a finger brings them back in the frame it lands", [&] { InputFeed::TouchDown(1, left); }, 1},
+        {"a gamepad hides them", [&] { InputFeed::NoteUse(InputKind::Gamepad); }, 0},
+        {"the mouse moving brings them back", [&] { InputFeed::NoteUse(InputKind::Pointer); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.use();
+        Step();
+        EXPECT_EQ(group->alpha, c.alpha);
+    }
+    EXPECT_TRUE(sticks->leftJoystick->IsTouching) << "the finger that showed them steers as always";
+    InputFeed::TouchUp(1, left);
+    InputFeed::NoteUse(InputKind::Keyboard);
+    Hold(StickSide::Left, {0, 1});
+    Step(2);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_NEAR(sticks->leftJoystick->inputVector.y, 0.25f, 1e-5) << "hidden, the stick still takes the keys";
 }
 
 TEST_F(SticksTest, StickSideSettingSwapsObjectsInOnePlayerFightsAndColoursInTwoPlayerOnes) {

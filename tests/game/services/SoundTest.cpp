@@ -29,6 +29,7 @@ protected:
                 auto* source = root->AddComponent<AudioSource>();
                 source->clip = &music;
                 source->loop = true;
+                source->playOnAwake = false; // as the services prefab builds it
                 root->AddComponent<SceneMusic>()->source = source;
             });
     }
@@ -73,13 +74,27 @@ TEST_F(SoundTest, MusicPlaysInMenusStopsInTheFightAndMuteDoesNotRestartIt) {
     EXPECT_FALSE(device->IsMusicMuted());
     EXPECT_EQ(device->MusicStarts(), 1) << "unmuting carries on without restarting";
 
-    rt.scenes().LoadScene(3);
+    // The scenes follow one another as a player goes through them; nobody asks the music to update.
+    struct Step {
+        int scene;
+        bool playing;
+        const char* why;
+    } steps[] = {
+        {1, true, "a menu after a menu carries on"},
+        {3, false, "the fight entered from a menu is silent"},
+        {3, false, "a replayed fight stays silent"},
+        {2, true, "back in a menu the music plays again"},
+        {3, false, "and stops again in the next fight"},
+        {0, true, "home"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        rt.scenes().LoadScene(step.scene);
+        rt.Tick(0.02);
+        EXPECT_EQ(device->IsMusicPlaying(), step.playing);
+    }
+    EXPECT_EQ(device->MusicStarts(), 3) << "it starts again only when coming back from a fight";
     EXPECT_EQ(SceneMusic::Instance->gameObject()->name(), "Music");
-    SceneMusic::Instance->UpdateMusic();
-    EXPECT_FALSE(device->IsMusicPlaying());
-    rt.scenes().LoadScene(1);
-    SceneMusic::Instance->UpdateMusic();
-    EXPECT_TRUE(device->IsMusicPlaying());
 
     int players = 0;
     for (GameObject* go : rt.objects())

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ReloadFixture.h"
-#include "game/support/AllocationCount.h"
+#include "support/AllocationCount.h"
 #include "weapons/blades/lightsab.h"
 #include "weapons/lunge/Bouclier.h"
 

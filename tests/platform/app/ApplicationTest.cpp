@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "platform/app/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
@@ -137,6 +139,36 @@ TEST_F(ApplicationRunTest, EveryWayOutClosesTheLogAndReleasesTheStore) {
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_EQ(store.GetInt("setups", 0), c.setupRan ? 1 : 0);
     }
+}
+
+// Counts its frames in the settings and asks the game to quit in its third.
+struct QuitsInTheThirdFrame : Component {
+    void Update() override {
+        const int frames = PlayerPrefs::GetInt("frames", 0) + 1;
+        PlayerPrefs::SetInt("frames", frames);
+        if (frames == 3) Application::Quit();
+    }
+};
+
+TEST_F(ApplicationRunTest, AQuitTheGameAsksForEndsTheRunAfterThatFrameLikeEveryWayOut) {
+    GameDefinition game;
+    game.setup = [](Runtime& rt, const AppOptions&, const DataPaths&) {
+        rt.scenes().RegisterScene(0, "Quits", [] { GameObject::Create("q")->AddComponent<QuitsInTheThirdFrame>(); });
+        return true;
+    };
+    // A quit asked for before the run belongs to no run: this one still plays its frames.
+    Application::Quit();
+    EXPECT_EQ(Application::Run({"--headless", "--frames", "2", "--data-dir", Data()}, game), 0);
+    {
+        SettingsStore store = SettingsStore::Open((dir / "data" / "settings.db").string());
+        EXPECT_EQ(store.GetInt("frames", 0), 2);
+        store.DeleteAll();
+    }
+    EXPECT_EQ(Application::Run({"--headless", "--frames", "500", "--data-dir", Data()}, game), 0);
+    EXPECT_NE(LastLogLine().find("Vexfold stopped"), std::string::npos) << LastLogLine();
+    SettingsStore store = SettingsStore::Open((dir / "data" / "settings.db").string());
+    EXPECT_TRUE(store.IsPersistent()) << "the store was released";
+    EXPECT_EQ(store.GetInt("frames", 0), 3) << "the run ended after the frame that asked";
 }
 
 TEST_F(ApplicationRunTest, AScreenshotAtTheEndOfTheScriptIsWritten) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/app/EventPump.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -38,7 +39,12 @@ TEST(ScriptPlayerTest, ErrorsNameTheFileAndTheEvent) {
                    // An action set to false asked for nothing, yet it used to act.
                    Case{R"([{"t":1,"quit":false}])", "run.json: events[0].quit: expected true"},
                    Case{R"([{"t":1,"back":false}])", "run.json: events[0].back: expected true"},
-                   Case{R"([{"t":1,"back":"yes"}])", "run.json: events[0].back: expected true"}}) {
+                   Case{R"([{"t":1,"back":"yes"}])", "run.json: events[0].back: expected true"},
+                   Case{R"([{"t":1,"key":"q"}])", "run.json: events[0].key: expected one of w, a, s, d,"},
+                   Case{R"([{"t":1,"key":"space","hold":0}])", "run.json: events[0].hold: expected seconds above 0"},
+                   Case{R"([{"t":1,"pad":3,"button":"a"}])", "run.json: events[0].pad: expected a gamepad number from 1 to 2, got 3"},
+                   Case{R"([{"t":1,"pad":1,"button":"x"}])", "run.json: events[0].button: expected one of a, b, start,"},
+                   Case{R"([{"t":1,"pad":1}])", "run.json: events[0].button: expected one of"}}) {
         SCOPED_TRACE(c.json);
         auto parsed = ScriptPlayer::Parse(nlohmann::json::parse(c.json), "run.json");
         ASSERT_FALSE(parsed.Ok());
@@ -101,6 +107,50 @@ TEST(ScriptPlayerTest, FeedsInputOnTimeAndPrintsSnapshots) {
     EXPECT_FALSE(lines[0]["objects"]["missing"]["found"].get<bool>());
     EXPECT_GT(lines[1]["frame"].get<int>(), lines[0]["frame"].get<int>());
     EXPECT_FALSE(quit);
+    InputFeed::Reset();
+}
+
+TEST(ScriptPlayerTest, KeysAndPadButtonsPressWhatAPersonsWouldForAFrameOrTheirHold) {
+    Runtime rt;
+    InputFeed::Reset();
+    auto& pump = rt.Add(std::make_unique<EventPump>(nullptr)); // headless: presses apply at once
+    ScriptPlayer::Hooks hooks;
+    hooks.key = [&](const std::string& key, bool down) { pump.ScriptKey(key, down); };
+    hooks.pad = [&](int pad, const std::string& button, bool down) { pump.ScriptPadButton(pad, button, down); };
+    auto& player = rt.Add(std::make_unique<ScriptPlayer>(ParseOk(R"([
+        {"t": 0.1, "key": "space"},
+        {"t": 0.2, "key": "left", "hold": 0.25},
+        {"t": 0.3, "pad": 2, "button": "a"},
+        {"t": 0.4, "pad": 1, "button": "up"},
+        {"t": 0.6, "key": "escape"}
+    ])"), hooks, nullptr));
+    const VirtualStick& left = Input::Stick(StickSide::Left);
+    const VirtualStick& right = Input::Stick(StickSide::Right);
+
+    rt.Tick(0.1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Confirm, 1)) << "Space is player 1's Confirm";
+    EXPECT_FALSE(Input::GetKey(Key::Confirm, 2));
+    EXPECT_EQ(Input::lastInputKind(), InputKind::Keyboard);
+    rt.Tick(0.1);
+    EXPECT_TRUE(Input::GetKeyUp(Key::Confirm, 1)) << "let go the frame after";
+    EXPECT_TRUE(right.held) << "an arrow key is the right stick";
+    EXPECT_EQ(right.direction, (Vector2{-1, 0}));
+    rt.Tick(0.1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Confirm, 2)) << "the second pad's A is player 2's Confirm";
+    EXPECT_EQ(Input::lastInputKind(), InputKind::Gamepad);
+    EXPECT_TRUE(right.held) << "held on for its 0.25 s";
+    rt.Tick(0.1);
+    EXPECT_TRUE(left.held) << "the first pad's d-pad is the left stick";
+    EXPECT_EQ(left.direction, (Vector2{0, 1}));
+    EXPECT_FALSE(player.Finished()) << "keys still held";
+    rt.Tick(0.1);
+    EXPECT_FALSE(right.held);
+    EXPECT_FALSE(left.held);
+    rt.Tick(0.1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back, 0)) << "Escape belongs to nobody";
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back));
+    rt.Tick(0.1);
+    EXPECT_TRUE(player.Finished());
     InputFeed::Reset();
 }
 

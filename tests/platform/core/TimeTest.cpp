@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -57,6 +59,33 @@ TEST(TimeTest, FrameDeltaIsScaledAndTimeAdvances) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
     EXPECT_NEAR(Time::time(), 0.05, 1e-6);
     EXPECT_NEAR(Time::unscaledTime(), 0.1, 1e-6);
+}
+
+TEST(TimeTest, HeldFramesDelayTheGameWithoutChangingIt) {
+    // The same frames with and without holds: the held run's frames and steps are the plain run's,
+    // only later, and a held frame runs nothing of the game.
+    auto run = [](bool hold) {
+        Runtime rt;
+        auto* counter = GameObject::Create("c")->AddComponent<StepCounter>();
+        std::vector<std::pair<int, int>> seen; // (steps, frames) after each frame
+        for (int frame = 0; frame < 40; ++frame) {
+            if (hold && frame == 10) {
+                rt.PaceFrames(4, 0);
+                rt.PaceFrames(2, 0.5f); // a shorter, milder request inside keeps the longer, stiller one
+            }
+            if (hold && frame == 20) rt.PaceFrames(6, 0.5f); // every other frame runs
+            rt.Tick(0.025);
+            seen.emplace_back(counter->steps, counter->frames);
+        }
+        return seen;
+    };
+    const auto plain = run(false), held = run(true);
+    std::vector<std::pair<int, int>> unique;
+    for (const auto& s : held)
+        if (unique.empty() || s != unique.back()) unique.push_back(s);
+    ASSERT_EQ(unique.size(), 40u - 4 - 3) << "4 frames held, then 3 of 6";
+    for (size_t i = 0; i < unique.size(); ++i) EXPECT_EQ(unique[i], plain[i]) << "frame " << i;
+    for (int frame = 10; frame < 14; ++frame) EXPECT_EQ(held[static_cast<size_t>(frame)], plain[9]);
 }
 
 } // namespace

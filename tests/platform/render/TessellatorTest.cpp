@@ -2,34 +2,14 @@
 // concave outlines, degenerate input, and no allocation once the buffers have grown.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "platform/render/Affine2D.h"
 #include "platform/render/Mesh2D.h"
 #include "platform/render/Tessellator.h"
-
-// Counts heap allocations made on this thread while a counter is armed. The replacement pairs
-// malloc with free, which GCC cannot see through once gtest's code is inlined around it.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-thread_local bool t_countAllocations = false;
-thread_local long t_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (t_countAllocations) ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCount.h"
 
 namespace vf {
 namespace {
@@ -410,12 +390,10 @@ TEST_F(TessellatorTest, SteadyStateFramesDoNotAllocate) {
         Tessellator::FillCapsule(mesh_, xf, {}, {100, 40}, 12, kWhite);
     };
     frame();
-    t_allocations = 0;
-    t_countAllocations = true;
+    const uint64_t before = test::AllocationCount();
     frame();
     frame();
-    t_countAllocations = false;
-    EXPECT_EQ(t_allocations, 0);
+    EXPECT_EQ(test::AllocationCount() - before, 0u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/VectorDrawing.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -85,6 +86,26 @@ TEST_F(UiRenderTest, HierarchyOrderOpacityAndVisibility) {
     ExpectColor(At(frame, 400, 300), kBlue, "disabled graphic not drawn");
     ExpectColor(At(frame, 800, 200), {0.25f, 0.25f, 0.25f, 1}, "nested groups multiply");
     ExpectColor(At(frame, 50, 50), Color::Black(), "outside");
+}
+
+TEST_F(UiRenderTest, AFocusRingFramesTheFocusedControlOnlyWhileKeysAreInUse) {
+    FocusRingStyle& style = events().navigator().style;
+    style.breathe = 0;
+    style.colors[0] = kGreen;
+    MakeButton("Ok", canvasRect(), {500, 300}, {200, 80}, nullptr)->GetComponent<Image>()->color = kBlue;
+    Frame([] { InputFeed::NoteUse(InputKind::Keyboard); });
+    for (int i = 0; i < 10; ++i) Frame(); // the highlight fades in
+    // The band's middle lies gap + half its width outside the control, on a dark edge.
+    const float band = 500 - style.gap - style.width / 2;
+    CapturedFrame keys = Render();
+    ExpectColor(At(keys, band, 340), kGreen, "the ring, left of the control");
+    ExpectColor(At(keys, 600, 380 + style.gap + style.width / 2), kGreen, "the ring, above it");
+    ExpectColor(At(keys, 500 - style.gap + 1, 340), Color::Black(), "its dark edge inside");
+    ExpectColor(At(keys, 520, 340), kBlue * ColorBlock{}.highlighted, "the control itself, highlighted");
+
+    Frame([] { InputFeed::NoteUse(InputKind::Pointer); });
+    CapturedFrame pointer = Render();
+    ExpectColor(At(pointer, band, 340), Color::Black(), "no ring for the mouse");
 }
 
 TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
