@@ -168,7 +168,7 @@ bool KnifeSlashes(Scene& s) { return ReleaseAndShoot(s, "knife", {1, 0.4f}, {2, 
 bool ScytheGhost(Scene& s) { return ReleaseAndShoot(s, "scythe", {1, 0.2f}, {3, 25, 49, 60}) != nullptr; }
 
 bool AxeLeap(Scene& s) { return ReleaseAndShoot(s, "axe", {0.6f, 0.8f}, {6, 19, 30, 45, 70}) != nullptr; }
-bool GlovesRocket(Scene& s) { return ReleaseAndShoot(s, "gloves", {1, 0.1f}, {8, 24, 33, 40, 75}) != nullptr; }
+bool GlovesRocket(Scene& s) { return ReleaseAndShoot(s, "gloves", {1, 0.1f}, {8, 24, 30, 31, 33, 40, 75}) != nullptr; }
 
 // The shield's skill of the given kind (the roll of the next skill made by hand).
 bool ShieldSkill(Scene& s, int power, const std::string& name) {
