@@ -3,6 +3,7 @@
 #include "core/rig/WeaponMount.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "weapons/build/ReadyGlow.h"
 
 namespace vf {
 namespace {
@@ -21,6 +22,15 @@ SpriteRenderer* ReadySign::Add(GameObject* weapon, const WeaponMount& mount, Vec
     lamp->outlineWidth = radius * 0.4f;
     lamp->sortingLayerOrder = mount.sortingLayerOrder;
     lamp->sortingOrder = mount.sortingOrder + kOverWeaponOrder;
+    GameObject* halo = GameObject::Create("Glow", go->transform());
+    auto* glow = halo->AddComponent<SpriteRenderer>();
+    glow->SetCircle(radius * ReadyGlow::kSizeOfLamp);
+    glow->sortingLayerOrder = mount.sortingLayerOrder;
+    glow->sortingOrder = lamp->sortingOrder - 1;
+    glow->SetEnabled(false);
+    auto* breathing = go->AddComponent<ReadyGlow>();
+    breathing->lamp = lamp;
+    breathing->halo = glow;
     return lamp;
 }
 

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "ReloadFixture.h"
+#include "platform/core/GameObject.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "weapons/build/ReadyGlow.h"
 #include "weapons/lunge/Bouclier.h"
 #include "weapons/skill/ReloadWeapon.h"
 
@@ -41,6 +43,11 @@ protected:
         if (auto* shield = weapon->GetComponent<Bouclier>()) shield->Power = Bouclier::kBash;
         return w;
     }
+    // The sign's halo is drawn: it shows the ready state at a glance, and never while reloading.
+    static bool Glows(const ReloadWeapon* w) {
+        auto* glow = w->symboleUlt->gameObject()->GetComponent<ReadyGlow>();
+        return glow && glow->halo->enabled() && glow->halo->color.WithAlpha(1) == w->symboleUlt->color;
+    }
 };
 
 TEST_F(ReloadWeaponTest, AReleaseSetsTheReloadAndTheSignShowsTheStateOnEitherSide) {
@@ -53,6 +60,7 @@ TEST_F(ReloadWeaponTest, AReleaseSetsTheReloadAndTheSignShowsTheStateOnEitherSid
             const Color ready = two ? row.ready2 : row.ready1.value_or(Color{});
             if (row.ready1) {
                 EXPECT_EQ(w->symboleUlt->color, ready);
+                EXPECT_TRUE(Glows(w));
             } else {
                 EXPECT_EQ(w->symboleUlt, nullptr);
             }
@@ -61,6 +69,7 @@ TEST_F(ReloadWeaponTest, AReleaseSetsTheReloadAndTheSignShowsTheStateOnEitherSid
             EXPECT_EQ(Skills(), 1);
             if (row.ready1) {
                 EXPECT_EQ(w->symboleUlt->color, row.used.value_or(ready));
+                EXPECT_EQ(Glows(w), !row.used) << "the halo goes out with the ready colour";
             }
             // Lit again on the step the counter reaches 0.
             Step(row.reload - 1);
@@ -71,6 +80,7 @@ TEST_F(ReloadWeaponTest, AReleaseSetsTheReloadAndTheSignShowsTheStateOnEitherSid
             EXPECT_EQ(w->Cooldown, 0);
             if (row.ready1) {
                 EXPECT_EQ(w->symboleUlt->color, ready);
+                EXPECT_TRUE(Glows(w)) << "and comes back with it";
             }
             Step(400); // every skill over before the next row
             rt.Destroy(fighter->gameObject());
