@@ -21,7 +21,7 @@ public:
     static constexpr float kRestAnchor = -0.1f, kOutAnchor = 0.65f;
     static constexpr float kStrokePush = 5; // x speed, along the aim, on a stroke out
 
-    float speed = 500; // handling: direction x speed x the fixed step (10 N)
+    float speed = 900; // handling: direction x speed x the fixed step (18 N)
     // The head's seat on the shaft: the head sits (anchor - kRestAnchor) along the shaft from rest.
     Ref<Transform> JointManche;
     float headFacing = 1;       // the shaft's outward direction along the weapon's x (-1 when mirrored)
