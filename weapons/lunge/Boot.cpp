@@ -59,14 +59,13 @@ void Boot::Kick() {
     GoOn = true;
 }
 
-void Boot::OnCollisionEnter2D(const Collision2D& collision) {
+void Boot::OnCollisionEnter2D(const Collision2D&) {
     if (!GoOn) return;
     GoOn = false;
     if (!ExplosionYoyo || ExplosionYoyo->activeSelf()) return;
     SoundManager::PlayOneShot(PowerAbilityExplosion, 1);
-    // The blast goes off where the kick lands.
-    const Vector2 at = collision.contacts.empty() ? transform()->position().xy() : collision.contacts.front().point;
-    ExplosionYoyo->transform()->SetPosition({at.x, at.y, 0});
+    // The blast goes off on the boot itself, turned as the boot is.
+    ExplosionYoyo->transform()->SetPosition(transform()->position());
     ExplosionYoyo->transform()->SetEulerZ(transform()->eulerZ());
     ExplosionYoyo->SetActive(true);
 }

@@ -1,8 +1,9 @@
 // The boot weapon's kicking part, on the boot's own collider: its skill kicks the boot straight up
-// and makes the kick live (GoOn): the boot's next contact with anything sets off a blast where it
-// lands (ExplosionYoyo: flash, debris, sound and a shove of the other side, KnockBack). The kick
-// stays live until that contact or until the reload ends. The boot's trail shows the side colour while
-// the skill is ready and white while it reloads; the wielder's legs swing fast. No handling force.
+// and makes the kick live (GoOn): the boot's next contact with anything sets off a blast on the
+// boot, turned as it is (ExplosionYoyo: flash, debris, sound and a shove of the other side,
+// KnockBack). The kick stays live until that contact or until the reload ends. The boot's trail
+// shows the side colour while the skill is ready and white while it reloads; the wielder's legs
+// swing fast. No handling force.
 // The aim is stored only once the counter is below 150 (YoyoPower).
 // Killing surfaces treat the boot as a body part of its side (see WeaponBodyPart): it sits on its
 // side's skill layer, 18 for fighter 1 and 19 for fighter 2. The runtime drives it once per

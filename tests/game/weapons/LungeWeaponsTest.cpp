@@ -260,16 +260,20 @@ TEST_F(BootTest, AKickIsLiveUntilItsFirstContactWhichBlowsUpOnce) {
     EXPECT_GT(boot->rb->velocity().y, before + 20) << "kicked straight up";
     EXPECT_EQ(boot->TrailYOYO->startColor, Color::White());
     EXPECT_EQ(Sounds("kick"), 1);
-    boot->OnCollisionEnter2D(At({1, 2}));
+    // Contacts are reported a little off the boot's centre: the blast is on the boot.
+    const Vector2 bootAt = boot->transform()->position().xy();
+    boot->OnCollisionEnter2D(At(bootAt + Vector2{0.3f, -0.2f}));
     EXPECT_FALSE(boot->GoOn);
     ASSERT_TRUE(boot->ExplosionYoyo->activeSelf());
-    EXPECT_LT(Vector2::Distance(boot->ExplosionYoyo->transform()->position().xy(), {1, 2}), 1e-5f) << "where it landed";
+    EXPECT_LT(Vector2::Distance(boot->ExplosionYoyo->transform()->position().xy(), bootAt), 1e-5f) << "on the boot";
+    EXPECT_FLOAT_EQ(boot->ExplosionYoyo->transform()->eulerZ(), boot->transform()->eulerZ());
     EXPECT_EQ(Sounds("blast"), 1);
     Step();
     EXPECT_TRUE(boot->KnockBack->activeSelf()) << "the shove goes with the blast";
+    const Vector3 blastAt = boot->ExplosionYoyo->transform()->position();
     boot->OnCollisionEnter2D(At({3, 2}));
     EXPECT_EQ(Sounds("blast"), 1) << "a second contact does nothing";
-    EXPECT_LT(Vector2::Distance(boot->ExplosionYoyo->transform()->position().xy(), {1, 2}), 1e-5f);
+    EXPECT_EQ(boot->ExplosionYoyo->transform()->position(), blastAt);
     Step(5);
     EXPECT_FALSE(boot->KnockBack->activeSelf()) << "a short shove";
     Step(40);
