@@ -15,6 +15,7 @@
 #include "core/match/PracticeRun.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
+#include "core/props/PropBuilder.h"
 #include "core/rig/Character.h"
 #include "core/rig/FighterPrefab.h"
 #include "core/rig/RigTuning.h"
@@ -82,10 +83,12 @@ void BuildPracticeHud() {
 } // namespace
 
 FightScene::Built FightScene::Build() {
-    // Arenas' killing surfaces end a match through this component (set once for every game thread).
-    static std::once_flag killSurfaces;
-    std::call_once(killSurfaces, [] {
+    // Arenas' killing surfaces end a match through this component, and their props are the fight's
+    // (set once for every game thread).
+    static std::once_flag arenaHooks;
+    std::call_once(arenaHooks, [] {
         ArenaBuilder::onKillSurface = [](GameObject* surface, bool) { surface->AddComponent<endgame>(); };
+        ArenaBuilder::onProps = PropBuilder::Build;
     });
     ServicesPrefab::Build();
     auto rig = RigTuning::Load();

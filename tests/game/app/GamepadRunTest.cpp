@@ -29,8 +29,13 @@ TEST(GamepadRunTest, AScriptedPadMovesTheFocusAndPressesContinueInAWindow) {
     ]})";
     std::string out, errors;
     const std::string args = "--script " + (dir / "pad.json").string() + " --data-dir " + (dir / "data").string();
-    // The first press only shows the focus ring; A then presses the home screen's Continue.
-    int status = vf::e2e::RunGame(args, &out, &errors, "", "SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
+    // The first press only shows the focus ring; A then presses the home screen's Continue. In a
+    // sanitizer build the leak check is off for this one windowed run: the windowing library loads
+    // the system's GL driver and D-Bus, which keep allocations to the end and are unloaded before
+    // the checker looks, so their leaks cannot be told from the game's (the headless runs check
+    // the game's own).
+    int status = vf::e2e::RunGame(args, &out, &errors, "",
+                                  "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
     fs::remove_all(dir);
     ASSERT_EQ(status, 0) << errors;
     EXPECT_NE(errors.find("Gamepad connected: Script pad 1"), std::string::npos) << errors;
