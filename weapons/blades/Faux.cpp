@@ -27,7 +27,7 @@ void Faux::Collect(Transform* t) {
 
 CircleCollider2D* Faux::Circle() const { return ObjectEnvoi ? ObjectEnvoi->GetComponent<CircleCollider2D>() : nullptr; }
 
-void Faux::Skill() {
+void Faux::FireSkill() {
     if (ObjectEnvoi) {
         ObjectEnvoi->transform()->SetPosition(transform()->position());
         ObjectEnvoi->transform()->SetEulerZ(transform()->eulerZ());

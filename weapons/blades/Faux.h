@@ -37,7 +37,7 @@ public:
 
 protected:
     void Phases() override;
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     struct Faded {

@@ -23,7 +23,7 @@ void Knife::FixedUpdate() {
     if (directionChosen) {
         directionChosen = false;
         SkillFired(PowerAbility, PlayerOneOrTwo);
-        Skill();
+        FireSkill();
     }
     FollowTrace();
     if (Cooldown <= 0) ShowSign(SideColor());
@@ -47,7 +47,7 @@ void Knife::Throw() {
     }
 }
 
-void Knife::Skill() {
+void Knife::FireSkill() {
     Throw();
     ++numberOfUlt;
     Cooldown = kSlashGap;

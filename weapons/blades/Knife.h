@@ -41,7 +41,7 @@ public:
     void FixedUpdate() override;
 
 protected:
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void Throw();

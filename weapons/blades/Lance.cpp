@@ -31,7 +31,7 @@ void Lance::FixedUpdate() {
     if (directionChosen) {
         directionChosen = false;
         MatchStats::SkillFired(PlayerOneOrTwo); // the strokes sound, not the release
-        Skill();
+        FireSkill();
     }
     if (Cooldown > kStrokesUntil) Stroke();
     if (Cooldown == kStrokesUntil) {
@@ -41,7 +41,7 @@ void Lance::FixedUpdate() {
     }
 }
 
-void Lance::Skill() {
+void Lance::FireSkill() {
     yoyoPower = kSkillCounter;
     Cooldown = Reload();
     ShowSign(Color::White());

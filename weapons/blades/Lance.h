@@ -39,7 +39,7 @@ public:
     float anchor() const { return anchor_; }
 
 protected:
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void SetAnchor(float y);

@@ -17,7 +17,7 @@ void SCi::Stretch(bool longer) {
 
 Rigidbody2D* SCi::HandledBody() const { return Bras; }
 
-void SCi::Skill() {
+void SCi::FireSkill() {
     ShowSign(Color::Black());
     Stretch(true);
 }

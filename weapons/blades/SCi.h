@@ -30,7 +30,7 @@ public:
 protected:
     Rigidbody2D* HandledBody() const override;
     void Timers() override;
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void Stretch(bool longer);

@@ -4,7 +4,7 @@
 
 namespace vf {
 
-void katana::Skill() {
+void katana::FireSkill() {
     if (fire) fire->SetActive(true);
     FireCooldown = kFlameSteps;
     maniment *= kFlameHandling;

@@ -28,7 +28,7 @@ public:
 protected:
     Color ReadyColor() const override { return isBlue ? kCyan : kRed; }
     void Timers() override;
-    void Skill() override;
+    void FireSkill() override;
 };
 
 } // namespace vf

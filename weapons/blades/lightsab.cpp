@@ -46,7 +46,7 @@ void lightsab::FixedUpdate() {
     FireWhenReleased();
 }
 
-void lightsab::Skill() {
+void lightsab::FireSkill() {
     if (!MainSabre) return;
     TakeForm(!DoubleActive);
     if (powerAcitavtion) {

@@ -61,7 +61,7 @@ public:
     void PowerRandom();
 
 protected:
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void TakeForm(bool twoBlades);

@@ -23,6 +23,8 @@ void Boot::Start() {
     if (KnockBackTaille) KnockBackTaille->SetRadius(kKnockBackRadius);
 }
 
+SkillLook Boot::Skill() const { return {Cooldown <= 0 && timeFirsAtt > kWarmUpSteps}; }
+
 void Boot::TrailColor(Color color) {
     if (!TrailYOYO) return;
     TrailYOYO->startColor = color;

@@ -14,6 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "core/hits/WeaponBodyPart.h"
+#include "core/match/SkillSource.h"
 #include "weapons/skill/WeaponInput.h"
 
 namespace vf {
@@ -24,7 +25,7 @@ class Jambe;
 class ParticleSystem;
 class Rigidbody2D;
 
-class Boot final : public WeaponBodyPart, public WeaponInput {
+class Boot final : public WeaponBodyPart, public WeaponInput, public SkillSource {
 public:
     static constexpr int kReload = 200;
     static constexpr int kStoresAimBelow = 150;
@@ -50,6 +51,9 @@ public:
     Vector2 YoyoPower;
     int yoyoPower = 0;
     int Cooldown = 0;
+
+    // Ready once reloaded and past the warm-up; no gauge.
+    SkillLook Skill() const override;
 
     void Start() override;
     void FixedUpdate() override;

@@ -27,7 +27,7 @@ void Bouclier::FixedUpdate() {
     if (directionChosen) {
         directionChosen = false;
         MatchStats::SkillFired(PlayerOneOrTwo);
-        Skill();
+        FireSkill();
     }
     if (Power == kBash) {
         if (Cooldown == kShrinkAt && rb) {
@@ -48,7 +48,7 @@ void Bouclier::FixedUpdate() {
     }
 }
 
-void Bouclier::Skill() {
+void Bouclier::FireSkill() {
     if (Power == kShockWave) Wave();
     else Bash();
     ShowSign(kGrey);

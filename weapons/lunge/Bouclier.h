@@ -42,7 +42,7 @@ public:
 
 protected:
     Color ReadyColor() const override { return Power == kShockWave ? kRed : SideColor(); }
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void Bash();

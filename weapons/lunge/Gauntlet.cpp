@@ -32,6 +32,8 @@ void Gauntlet::Start() {
         DirPlayer = GameBegin::Instance->Character2->playerDirection;
 }
 
+SkillLook Gauntlet::Skill() const { return {Cooldown <= 1 && timeFirsAtt > kWarmUpSteps}; }
+
 GameObject* Gauntlet::thisGlove() const { return imageGant ? imageGant->gameObject() : nullptr; }
 
 void Gauntlet::Gloves(Color color) {

@@ -7,6 +7,7 @@
 // physics step.
 #pragma once
 
+#include "core/match/SkillSource.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -22,7 +23,7 @@ class PlayerDirection;
 class Rigidbody2D;
 class SpriteRenderer;
 
-class Gauntlet final : public Component, public WeaponInput {
+class Gauntlet final : public Component, public WeaponInput, public SkillSource {
 public:
     static constexpr int kReload = 239;     // ready again when the counter is down to 1
     static constexpr int kSkillSteps = 150;
@@ -49,6 +50,9 @@ public:
     Ref<GameObject> KnockBack;
     Ref<CircleCollider2D> KnockBackTaille;
     const AudioClip* PowerAbility = nullptr;
+
+    // Ready once the counter is down to 1 and past the warm-up, as the arming finds it; no gauge.
+    SkillLook Skill() const override;
 
     void Start() override;
     void FixedUpdate() override;

@@ -43,7 +43,7 @@ void Hache::ToSkillLayer(bool on) {
     }
 }
 
-void Hache::Skill() {
+void Hache::FireSkill() {
     ToSkillLayer(true);
     if (Corps) Corps->SetConstraints(Corps->constraints() | RigidbodyConstraints2D::FreezeRotation);
     Signs(Color::White());

@@ -43,7 +43,7 @@ protected:
     Rigidbody2D* HandledBody() const override;
     void Timers() override;
     void Phases() override;
-    void Skill() override;
+    void FireSkill() override;
 
 private:
     void Signs(Color color);

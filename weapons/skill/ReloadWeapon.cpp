@@ -35,6 +35,8 @@ void ReloadWeapon::FixedUpdate() {
 
 Rigidbody2D* ReloadWeapon::HandledBody() const { return rb; }
 
+SkillLook ReloadWeapon::Skill() const { return {Cooldown <= 0 && timeFirsAtt > kWarmUpSteps}; }
+
 void ReloadWeapon::CountDown() {
     ++timeFirsAtt;
     --Cooldown;
@@ -67,7 +69,7 @@ void ReloadWeapon::FireWhenReleased() {
     SkillFired(ReleaseSound(), PlayerOneOrTwo);
     directionChosen = false;
     Cooldown = reload_;
-    Skill();
+    FireSkill();
 }
 
 void ReloadWeapon::ShowSign(Color color) {

@@ -13,6 +13,7 @@
 // pieces in its own order.
 #pragma once
 
+#include "core/match/SkillSource.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -25,7 +26,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 struct WeaponMount;
 
-class ReloadWeapon : public Component, public WeaponInput {
+class ReloadWeapon : public Component, public WeaponInput, public SkillSource {
 public:
     static constexpr Color kCyan{0, 1, 1}, kYellow{1, 1, 0};
 
@@ -49,6 +50,8 @@ public:
     int Reload() const { return reload_; }
     // Cyan on the blue side, yellow on the other.
     Color SideColor() const { return isBlue ? kCyan : kYellow; }
+    // Ready once reloaded and past the warm-up, as a release would find it; no gauge.
+    SkillLook Skill() const override;
 
 protected:
     explicit ReloadWeapon(int reloadSteps) : reload_(reloadSteps) {}
@@ -72,7 +75,7 @@ protected:
     virtual void Timers() {}
     virtual void Phases() {}
     // Performs the skill; the sound, the count and the reload are already done.
-    virtual void Skill() = 0;
+    virtual void FireSkill() = 0;
 
 private:
     int reload_;
