@@ -17,6 +17,7 @@
 #include "services/LoadingController.h"
 #include "services/LoadingElement.h"
 #include "services/LocalAnalyticController.h"
+#include "services/NotificationController.h"
 #include "services/RemoteSettingController.h"
 #include "services/SceneMusic.h"
 #include "services/SoundManager.h"
@@ -45,6 +46,7 @@ GameObject* ServicesPrefab::Build() {
     root->AddComponent<RemoteSettingController>();
     root->AddComponent<LocalAnalyticController>();
     root->AddComponent<HandleFireBase>();
+    root->AddComponent<NotificationController>();
     root->AddComponent<GameSceneManager>();
     auto* loading = root->AddComponent<LoadingController>();
 

@@ -1,6 +1,7 @@
 #include "app/VexfoldGame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Art.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/FileNotifications.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "progression/GameData.h"
 #include "services/GameSceneManager.h"
+#include "services/NotificationData.h"
 #include "services/Skeletons.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/OutboundLinks.h"
@@ -52,6 +57,28 @@ void ReportLines(const std::string& message) {
 void EnsureRemoteConfig(const std::string& path) {
     if (std::filesystem::exists(path)) return;
     std::ofstream(path) << "{\n  \"ShowAdsWithTime\": false,\n  \"Time_Ads\": 60,\n  \"Time_Rate\": 320\n}\n";
+}
+
+// Where the reminders go: a window on a desktop with a session bus hands them to its timers and
+// notification service; anything else (headless runs, no bus) only writes the schedule file.
+void InstallReminders(bool headless, const DataPaths& paths) {
+    const std::string schedule = paths.File(NotificationSchedule::kFileName);
+    if (!headless) {
+        const std::string units = DesktopNotifications::UnitDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!DesktopNotifications::HasSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"))) {
+            Log::Info("Notifications: no D-Bus session, so reminders are only planned in " + schedule);
+        } else if (units.empty() || error) {
+            Log::Info("Notifications: no home directory for the desktop's timers or no path of this program, so "
+                      "reminders are only planned in " + schedule);
+        } else {
+            LocalNotifications::Install(std::make_unique<DesktopNotifications>(DesktopNotificationsSetup{
+                units, schedule, {program.string(), "notify", "--data-dir", paths.Directory()}, RunCommand}));
+            return;
+        }
+    }
+    LocalNotifications::Install(std::make_unique<FileNotifications>(schedule));
 }
 
 // The match and the practice run asked for, from options already checked.
@@ -102,6 +129,7 @@ bool LoadContent(Runtime& runtime, bool headless) {
     Result<int> weapons = WeaponCatalog::Load();
     keep(weapons.Error());
     keep(OutboundLinks::Load().Error());
+    keep(NotificationData::Load().Error());
     // The files that did load are checked against one another.
     auto keepAll = [&errors](std::vector<std::string> more) {
         for (std::string& error : more) errors.push_back(std::move(error));
@@ -134,6 +162,7 @@ GameDefinition Definition() {
         RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
+        InstallReminders(options.headless, paths);
         if (!LoadContent(runtime, options.headless)) return false;
         // The focus rings in the house colours: gold for the shared one, each player's side colour.
         FocusRingStyle& ring = EventSystem::Of(runtime).navigator().style;
