@@ -17,6 +17,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
@@ -420,7 +421,7 @@ void SelectMenu::OnPlayButtonclicked() {
               Describe(session->character1Picker) + ", fighter 2 " + Describe(session->character2Picker) +
               ", arena entry " + std::to_string(session->MapUIIndex) + ", computer level " +
               std::to_string(session->AiLevel));
-    // The interstitial chance of each mode (TryShowIntersittialWithPercent) comes with the ads.
+    if (AdHelper* ads = AdHelper::Instance()) ads->TryShowIntersittialWithPercent(AdHelper::StartRate(session->GameMode));
     switch (session->GameMode) {
     case GameMode::Single:
         FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_PLAY);

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progression/SaveGameData.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -79,6 +80,7 @@ void PauseDialog::DisplayJoyStick(bool isLeft) {
 }
 
 void PauseDialog::OnHomeButtonClicked() {
+    if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();
     Close();
