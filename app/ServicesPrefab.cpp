@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "progression/TournamentController.h"
 #include "services/GameSceneManager.h"
 #include "services/HandleFireBase.h"
 #include "services/LoadingController.h"
@@ -35,6 +36,7 @@ GameObject* ServicesPrefab::Build() {
     if (setup.matchMapUIIndex) session->MapUIIndex = *setup.matchMapUIIndex;
     session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
+    root->AddComponent<TournamentController>();
     root->AddComponent<MapController>()->UseShippedArenas();
     auto* colours = root->AddComponent<SkinColorController>();
     if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok())

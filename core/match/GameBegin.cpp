@@ -26,6 +26,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
@@ -150,6 +151,9 @@ void GameBegin::SetWeaponCharacterWeapons(const CharacterPicker& picker1, const 
 void GameBegin::CreateVsModeMap() {
     GameManager* session = GameManager::Instance();
     mapIndex_ = session ? session->GetMapIndex() : 0;
+    // A tournament match is fought where the bracket drew it.
+    if (Mode() == GameMode::Tournament && TournamentController::Instance())
+        mapIndex_ = TournamentController::Instance()->RandomMapIndex;
     MapController* maps = MapController::Instance();
     if (maps && mapIndex_ >= 0 && mapIndex_ < static_cast<int>(maps->Maps.size()))
         maps->Maps[static_cast<size_t>(mapIndex_)].Instantiate();
