@@ -17,6 +17,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
@@ -380,9 +381,22 @@ void SelectMenu::OnTournamentNormalButtonClicked() { OnTournamentModeClicked(Tou
 void SelectMenu::OnTournamentHardButtonClicked() { OnTournamentModeClicked(TournamentMode::Hard); }
 
 void SelectMenu::OnTournamentModeClicked(TournamentMode mode) {
-    // The tournament keeps the chosen difficulty itself once it exists; until then it lives here.
     tournamentMode_ = mode;
+    if (TournamentController* bracket = TournamentController::Instance()) bracket->SelectMode(mode);
     if (tournamentLevelSelect) tournamentLevelSelect->SelectMode(mode);
+}
+
+void SelectMenu::StartTournament() {
+    TournamentController* bracket = TournamentController::Instance();
+    if (!bracket) {
+        Log::Error("SelectMenu: there is no tournament controller; the tournament cannot start");
+        return;
+    }
+    // The opponents' level always goes with the difficulty the tournament is stored and paid at.
+    bracket->SelectMode(tournamentMode_);
+    bracket->NewTournament();
+    bracket->SaveCharacters();
+    GameSceneManager::LoadScene(GameSceneManager::TOURNAMENT_SCENE);
 }
 
 void SelectMenu::OnAiButtonClicked() {
@@ -438,8 +452,11 @@ void SelectMenu::OnPlayButtonclicked() {
         }
         break;
     }
-    // Survival and Tournament are played as one match against the computer until their own
-    // course and bracket exist.
+    if (session->GameMode == GameMode::Tournament) {
+        StartTournament();
+        return;
+    }
+    // Survival is played as one match against the computer until its own course exists.
     GameSceneManager::LoadScene(GameSceneManager::GAMEPLAY_SCENE);
 }
 

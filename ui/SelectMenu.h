@@ -112,6 +112,8 @@ private:
     // The fighters' panels are each player's own in the two-player modes.
     void UsePlayerPanels();
     void OnTournamentModeClicked(TournamentMode mode);
+    // A new bracket at the chosen difficulty, saved, and the bracket screen.
+    void StartTournament();
     void CopyPickersToSession() const;
     void ShowCoins(int coins);
 

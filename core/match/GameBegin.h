@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
+#include "ui/dialogs/TournamentContinueState.h"
 
 namespace vf {
 
@@ -68,6 +69,12 @@ public:
     // The arena this match is played in (an index into the arena list).
     int MapIndex() const { return mapIndex_; }
 
+    // A tournament match's ending: the result, then back to the bracket with it recorded there.
+    void EndTournament(bool isWinTournament);
+    void FakeWinTournament() { EndTournament(true); }
+    // The continue offer's answer: a watched video replays the match, a skip loses it.
+    void TournamentContineDialog_OnContinueComplete(TournamentContinueState state);
+
     void GameSceneManager_OnLoadingComplete();
     void ReadyFightingAnimation_OnAnimationComplete();
     void IsShowHealthBar_OnValueChange(bool show);
@@ -79,12 +86,15 @@ private:
     Routine ReplayAfter(float seconds);
     Routine FixMapAfter(float seconds);
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
+    Routine BackToBracketAfter(float seconds);
+    Routine OfferContinueAfter(float seconds);
 
     int mapIndex_ = 0;
     bool readyStarted_ = false;
     int loadingSubscription_ = 0;
     int healthBarSubscription_ = 0;
     int readySubscription_ = 0;
+    int continueSubscription_ = 0;
 };
 
 } // namespace vf

@@ -3,9 +3,12 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/ResetTournamentDialog.h"
 
 namespace vf {
 
@@ -71,6 +74,13 @@ void PauseDialog::DisplayJoyStick(bool isLeft) {
 }
 
 void PauseDialog::OnHomeButtonClicked() {
+    // Leaving a tournament match abandons the tournament: that is asked first.
+    GameManager* session = GameManager::Instance();
+    if (session && session->GameMode == GameMode::Tournament) {
+        if (ResetTournamentDialog* reset = ResetTournamentDialog::Instance()) reset->Show();
+        return;
+    }
+    if (TournamentController* bracket = TournamentController::Instance()) bracket->ResetTournament();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();
     Close();

@@ -1,0 +1,112 @@
+#include "ui/dialogs/TournamentContineDialog.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/MenuIcons.h"
+#include "ui/Widgets.h"
+#include "ui/dialogs/ContinueVideo.h"
+#include "ui/dialogs/DialogFrame.h"
+
+namespace vf {
+
+Event<TournamentContinueState>& TournamentContineDialog::OnContinueComplete() {
+    thread_local Event<TournamentContinueState> event;
+    return event;
+}
+
+TournamentContineDialog* TournamentContineDialog::Build(Transform* parent) {
+    BuildScope scope;
+    DialogFrame frame = DialogFrame::Make(parent, "TournamentContineDialog", {660, 430}, "CONTINUE?", Palette::Orange);
+    auto* dialog = frame.root->gameObject()->AddComponent<TournamentContineDialog>();
+    // The offer is answered by its buttons or runs out; the back key does not dismiss it.
+    dialog->UsingBlack = false;
+    frame.AddMessage("Message", "Knocked down! Watch a video to fight this match again.", {0, 84}, {580, 90}, 30);
+
+    RectTransform* track = frame.Place("Timer", {0, 14}, {520, 26});
+    Widgets::AddImage(track, Palette::Night, 13)->raycastTarget = false;
+    RectTransform* fillRect = Widgets::MakeFill(track, "fillImage");
+    Image* fill = Widgets::AddImage(fillRect, Palette::Gold, 13);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    dialog->fillImage = fill;
+
+    Button* watch = Widgets::MakeButton(frame.panel, "watchVideoButton", "   CONTINUE", {0.5f, 0}, {0, 110},
+                                        {340, 90}, Palette::Blue);
+    Image* video = Widgets::AddImage(
+        Widgets::MakeRect(watch->GetComponent<RectTransform>(), "Video", {0, 0.5f}, {26, 0}, {56, 56}), Color::White());
+    video->drawing = MenuIcons::Video();
+    video->raycastTarget = false;
+    watch->focusFirst = true;
+    dialog->watchVideoButton = watch;
+    dialog->skipButton =
+        Widgets::MakeButton(frame.panel, "skipButton", "NO, THANKS", {0.5f, 0}, {0, 36}, {240, 58}, Palette::Dusk);
+    frame.AddSlide();
+    return dialog;
+}
+
+void TournamentContineDialog::Start() {
+    listeners_.Add(watchVideoButton, [this] { OnWatchVideoButtonClicked(); });
+    listeners_.Add(skipButton, [this] { OnSkipButtonClicked(); });
+}
+
+void TournamentContineDialog::OnDestroy() {
+    listeners_.Clear();
+    DialogOf<TournamentContineDialog>::OnDestroy();
+}
+
+void TournamentContineDialog::Open() {
+    Dialog::Open();
+    StopCountdown();
+    if (skipButton) skipButton->gameObject()->SetActive(false);
+    if (fillImage) fillImage->fillAmount = 1;
+    IsPause = false;
+}
+
+void TournamentContineDialog::OnDialogOpenComplete() {
+    timeLeft_ = TimeToClose;
+    timeSinceOpen_ = 0;
+    counting_ = true;
+}
+
+void TournamentContineDialog::Update() {
+    if (!counting_) return;
+    if (timeLeft_ <= 0) {
+        StopCountdown();
+        OnContinueComplete().Raise(TournamentContinueState::Skip);
+        return;
+    }
+    if (IsPause) return;
+    const float dt = Time::unscaledDeltaTime();
+    timeSinceOpen_ += dt;
+    if (timeSinceOpen_ > timeShowSkip && skipButton && !skipButton->gameObject()->activeSelf())
+        skipButton->gameObject()->SetActive(true);
+    timeLeft_ = std::max(0.0f, timeLeft_ - dt);
+    if (fillImage) fillImage->fillAmount = TimeToClose > 0 ? timeLeft_ / TimeToClose : 0;
+}
+
+void TournamentContineDialog::OnSkipButtonClicked() {
+    StopCountdown();
+    OnContinueComplete().Raise(TournamentContinueState::Skip);
+}
+
+void TournamentContineDialog::OnWatchVideoButtonClicked() {
+    IsPause = true;
+    Ref<TournamentContineDialog> self(this);
+    RequestContinueVideo([self](bool watched) {
+        if (!self) return;
+        if (watched) {
+            self->StopCountdown();
+            OnContinueComplete().Raise(TournamentContinueState::WatchedVideo);
+        } else {
+            self->IsPause = false;
+        }
+    });
+}
+
+} // namespace vf
