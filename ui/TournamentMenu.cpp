@@ -154,8 +154,8 @@ void BuildBracket(RectTransform* canvas, TournamentMenu* menu) {
 
 void BuildBars(RectTransform* canvas, TournamentMenu* menu) {
     Widgets::AddTitle(Widgets::MakeRect(canvas, "Title", {0.5f, 1}, {0, -14}, {600, 70}), "TOURNAMENT", 56, Palette::Gold);
-    RectTransform* prize = Widgets::MakeRect(canvas, "Prize", {0.5f, 1}, {0, -84}, {500, 40});
-    menu->roundText = Widgets::AddText(Widgets::MakeRect(prize, "roundText", {0, 0.5f}, {0, 0}, {350, 40}), "", 24,
+    RectTransform* prize = Widgets::MakeRect(canvas, "Prize", {0.5f, 1}, {0, -84}, {580, 40});
+    menu->roundText = Widgets::AddText(Widgets::MakeRect(prize, "roundText", {0, 0.5f}, {0, 0}, {420, 40}), "", 24,
                                        Palette::Text, TextAnchor::MiddleLeft, true);
     Art(prize, "Coin", {1, 0.5f}, {-106, 0}, {34, 34}, MenuIcons::Coin());
     menu->rewardText = Widgets::AddTitle(Widgets::MakeRect(prize, "rewardText", {1, 0.5f}, {-4, 0}, {100, 40}), "0", 30,
@@ -273,6 +273,8 @@ void TournamentMenu::ShowRound() {
     std::string text = ModeName(TournamentController::Mode());
     if (TournamentController::State() == TournamentState::Processing && !bracket->characters.empty())
         text += "  -  ROUND " + std::to_string(bracket->characters[0].matchResutls.size() + 1) + " OF 4";
+    else
+        text += "  -  FINAL RESULT";
     roundText->text = text;
 }
 

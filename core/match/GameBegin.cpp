@@ -238,11 +238,11 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     float delay = delayEndGameTime;
     GameObject* text = nullptr;
     const AudioClip* sound = nullptr;
-    // Survival ends like a Single match until its own ending exists.
     if (tournament) {
         text = isPlayer1Win ? winText : loseText;
         sound = isPlayer1Win ? winSound : loseSound;
     } else if (mode != GameMode::Versus) {
+        // Survival ends like a Single match until its own ending exists.
         if (isPlayer1Win) {
             text = WinTextWithCoin;
             sound = winSound;

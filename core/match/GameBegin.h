@@ -2,7 +2,8 @@
 // weapons, the arena, the sticks, the health bars), pins the fighters until the ready animation has
 // played, and ends the match exactly once when a health bar empties or a fighter touches a killing
 // surface: the knock-out beat, then the result (text, sound, confetti over the winner, the Rematch
-// and Home buttons where the mode allows them), analytics, and the replay.
+// and Home buttons where the mode allows them), analytics, and the replay; a tournament match goes
+// back to the bracket instead, after one continue offer when it is first lost.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

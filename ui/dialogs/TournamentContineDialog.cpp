@@ -39,7 +39,7 @@ TournamentContineDialog* TournamentContineDialog::Build(Transform* parent) {
     Button* watch = Widgets::MakeButton(frame.panel, "watchVideoButton", "   CONTINUE", {0.5f, 0}, {0, 110},
                                         {340, 90}, Palette::Blue);
     Image* video = Widgets::AddImage(
-        Widgets::MakeRect(watch->GetComponent<RectTransform>(), "Video", {0, 0.5f}, {26, 0}, {56, 56}), Color::White());
+        Widgets::MakeRect(watch->GetComponent<RectTransform>(), "Video", {0, 0.5f}, {18, 0}, {50, 50}), Color::White());
     video->drawing = MenuIcons::Video();
     video->raycastTarget = false;
     watch->focusFirst = true;

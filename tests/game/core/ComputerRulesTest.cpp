@@ -12,7 +12,6 @@
 #include "core/rig/Character.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
-#include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/TournamentController.h"
 
@@ -127,7 +126,6 @@ TEST_F(ComputerDecision, LevelOneStandsStillFarMoreOftenThanLevelSix) {
 TEST_F(ComputerDecision, ATournamentOpponentPlaysAtItsBracketLevelAndAtOneWithoutOne) {
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<GameManager>()->GameMode = GameMode::Tournament;
-    services->AddComponent<GameData>();
     auto* bracket = services->AddComponent<TournamentController>();
     auto levelOfNewOpponent = [] {
         auto* arm = GameObject::Create("Opponent")->AddComponent<PlayerDirection>();
