@@ -16,6 +16,7 @@
 #include "core/match/PracticeRun.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
+#include "core/props/PropBuilder.h"
 #include "core/rig/Character.h"
 #include "core/rig/FighterPrefab.h"
 #include "core/rig/RigTuning.h"
@@ -83,10 +84,12 @@ void BuildPracticeHud() {
 } // namespace
 
 FightScene::Built FightScene::Build() {
-    // Arenas' killing surfaces end a match through this component (set once for every game thread).
-    static std::once_flag killSurfaces;
-    std::call_once(killSurfaces, [] {
+    // Arenas' killing surfaces end a match through this component, and their props are the fight's
+    // (set once for every game thread).
+    static std::once_flag arenaHooks;
+    std::call_once(arenaHooks, [] {
         ArenaBuilder::onKillSurface = [](GameObject* surface, bool) { surface->AddComponent<endgame>(); };
+        ArenaBuilder::onProps = PropBuilder::Build;
     });
     ServicesPrefab::Build();
     auto rig = RigTuning::Load();
@@ -127,6 +130,7 @@ FightScene::Built FightScene::Build() {
     follow->Joueur2 = built.fighter2->Corps1;
 
     DualJoystickTouchContoller* sticks = StickCanvas::Build();
+    sticks->fighters = {built.fighter1, built.fighter2};
     if (!FightSetup::Current().practice) {
         auto* match = GameObject::Create("GameBegin")->AddComponent<GameBegin>();
         match->Character1 = built.fighter1;

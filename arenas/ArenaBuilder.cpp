@@ -84,6 +84,7 @@ GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
     GameObject* slots = GameObject::Create("PropSlots", root->transform());
     for (const PropSlot& slot : layout.propSlots)
         GameObject::Create(slot.name, slots->transform())->transform()->SetPosition(slot.position);
+    if (onProps) onProps(root, layout);
     return root;
 }
 

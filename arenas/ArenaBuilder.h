@@ -1,7 +1,7 @@
 // Builds an arena's object hierarchy from its layout: one object per piece with its collider and its
-// art, the outer walls and the deep kill area, decorations, and empty marker objects for the prop
-// slots ("PropSlots/<name>"). The root carries GameMap and map. Each shipped arena is also a map
-// template (a Prefab) for MapController::Maps.
+// art, the outer walls and the deep kill area, decorations, and a marker object for each prop slot
+// ("PropSlots/<name>") that the props are built under. The root carries GameMap and map. Each
+// shipped arena is also a map template (a Prefab) for MapController::Maps.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,10 @@ public:
     // the deep kill area), with whether its collider is a trigger. The match code installs it once
     // at start-up, before any arena is built; empty by default.
     static inline std::function<void(GameObject* surface, bool isTrigger)> onKillSurface;
+    // Called once per arena, once its pieces and slots are built, to put the slots' props in place.
+    // The fight scene installs its prop builder once at start-up; empty by default, so an arena built
+    // without it (a test of the ground, a picture) has empty slots.
+    static inline std::function<void(GameObject* root, const ArenaLayout& layout)> onProps;
 
     // Thick enough that the widest view never sees past them.
     static constexpr float kWallThickness = 16;

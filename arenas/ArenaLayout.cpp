@@ -175,6 +175,106 @@ BackgroundDesc ReadBackground(JsonReader reader) {
     return bg;
 }
 
+// A [low, high] pair with low <= high.
+Vector2 ReadRange(JsonReader& reader, const std::string& field) {
+    Vector2 range = reader.Vector2(field);
+    if (reader.Ok() && range.x > range.y)
+        reader.Reject(field, "expected [low, high] with low <= high, got [" + JsonReader::Number(range.x) + ", " +
+                                 JsonReader::Number(range.y) + "]");
+    return range;
+}
+
+ArenaProp ReadProp(JsonReader reader) {
+    ArenaProp prop;
+    prop.kind = reader.Enum<PropKind>("type", {{"lift", PropKind::Lift},
+                                               {"shuttle", PropKind::Shuttle},
+                                               {"turnstile", PropKind::Turnstile},
+                                               {"gear", PropKind::Gear},
+                                               {"breakable", PropKind::Breakable},
+                                               {"crumbling", PropKind::Crumbling},
+                                               {"bouncer", PropKind::Bouncer},
+                                               {"mine", PropKind::Mine},
+                                               {"fireStatue", PropKind::FireStatue},
+                                               {"timeBomb", PropKind::TimeBomb},
+                                               {"blockRain", PropKind::BlockRain}});
+    if (!reader.Ok()) return prop;
+    auto body = [&] {
+        prop.size = reader.Vector2("size", Limits::Above(0));
+        prop.material = SolidMaterial([&](MaterialList choices) { return reader.Enum<Material>("style", choices); });
+    };
+    const Limits positive = Limits::Above(0);
+    const Limits steps = Limits::AtLeast(1);
+    const Limits health = Limits::Between(0, 1);
+    switch (prop.kind) {
+    case PropKind::Lift:
+        reader.OnlyFields({"type", "size", "style", "riseUnits", "upUnitsPerSecond", "downUnitsPerSecond", "onTopSeconds"});
+        body();
+        prop.riseUnits = reader.Float("riseUnits", positive);
+        prop.upUnitsPerSecond = reader.Float("upUnitsPerSecond", positive);
+        prop.downUnitsPerSecond = reader.Float("downUnitsPerSecond", positive);
+        prop.onTopSeconds = reader.FloatOr("onTopSeconds", 2, Limits::AtLeast(0));
+        break;
+    case PropKind::Shuttle:
+        reader.OnlyFields({"type", "size", "style", "leg1UnitsPerSecond", "leg1Steps", "leg2UnitsPerSecond", "leg2Steps",
+                           "pauseSteps"});
+        body();
+        prop.leg1UnitsPerSecond = reader.Vector2("leg1UnitsPerSecond");
+        prop.leg1Steps = reader.Int("leg1Steps", steps);
+        prop.leg2UnitsPerSecond = reader.Vector2("leg2UnitsPerSecond");
+        prop.leg2Steps = reader.Int("leg2Steps", steps);
+        prop.pauseSteps = reader.Int("pauseSteps", steps);
+        break;
+    case PropKind::Turnstile:
+        reader.OnlyFields({"type", "size", "style", "degreesPerStep"});
+        body();
+        prop.degreesPerStep = reader.Float("degreesPerStep", Limits::Between(0, 10));
+        break;
+    case PropKind::Gear:
+        reader.OnlyFields({"type", "radius", "degreesPerFrame", "color"});
+        prop.radius = reader.Float("radius", positive);
+        prop.degreesPerFrame = reader.Float("degreesPerFrame");
+        prop.color = reader.ColorOr("color", prop.color);
+        break;
+    case PropKind::Breakable:
+    case PropKind::Crumbling:
+        reader.OnlyFields({"type", "size", "style"});
+        body();
+        break;
+    case PropKind::Bouncer:
+        reader.OnlyFields({"type", "size"});
+        prop.size = reader.Vector2("size", positive);
+        break;
+    case PropKind::Mine:
+        reader.OnlyFields({"type", "damage"});
+        prop.damage = reader.FloatOr("damage", 0.2f, health);
+        break;
+    case PropKind::FireStatue:
+        reader.OnlyFields({"type", "facing", "delayStartSteps", "coolDownSteps", "warningSteps", "fireLengthUnits",
+                           "damage"});
+        prop.facingLeft = reader.Enum<bool>("facing", {{"left", true}, {"right", false}});
+        prop.delayStartSteps = reader.IntOr("delayStartSteps", 0, Limits::AtLeast(0));
+        prop.coolDownSteps = reader.IntOr("coolDownSteps", 100, steps);
+        prop.warningSteps = reader.IntOr("warningSteps", 50, steps);
+        prop.fireLengthUnits = reader.FloatOr("fireLengthUnits", 5, positive);
+        prop.damage = reader.FloatOr("damage", 0.06f, health);
+        break;
+    case PropKind::TimeBomb:
+        reader.OnlyFields({"type", "damage"});
+        prop.damage = reader.FloatOr("damage", 0.25f, health);
+        break;
+    case PropKind::BlockRain:
+        reader.OnlyFields({"type", "size", "style", "xRange", "heightRange", "pool", "firstSeconds", "everySeconds"});
+        body();
+        prop.xRange = ReadRange(reader, "xRange");
+        prop.heightRange = ReadRange(reader, "heightRange");
+        prop.pool = reader.IntOr("pool", 3, Limits::Between(1, 20));
+        prop.firstSeconds = reader.FloatOr("firstSeconds", 5, Limits::AtLeast(0));
+        prop.everySeconds = reader.FloatOr("everySeconds", 10, positive);
+        break;
+    }
+    return prop;
+}
+
 void ReadBounds(JsonReader reader, ArenaBounds& bounds) {
     reader.OnlyFields({"halfWidth", "top", "killY", "wallStyle"});
     bounds.halfWidth =
@@ -282,12 +382,13 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
         JsonReader slots = reader.Child("propSlots");
         for (size_t i = 0, count = slots.ArraySize(); i < count; ++i) {
             JsonReader slot = slots.Index(i);
-            slot.OnlyFields({"name", "position"});
-            PropSlot prop{slot.String("name"), slot.Vector2("position")};
+            slot.OnlyFields({"name", "position", "prop"});
+            PropSlot place{slot.String("name"), slot.Vector2("position"), std::nullopt};
             for (const PropSlot& other : layout.propSlots)
-                if (slot.Ok() && other.name == prop.name)
-                    slot.Reject("name", "\"" + prop.name + "\" names another slot already");
-            layout.propSlots.push_back(prop);
+                if (slot.Ok() && other.name == place.name)
+                    slot.Reject("name", "\"" + place.name + "\" names another slot already");
+            if (slot.Has("prop")) place.prop = ReadProp(slot.Child("prop"));
+            layout.propSlots.push_back(place);
         }
     }
 

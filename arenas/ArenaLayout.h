@@ -1,6 +1,6 @@
 // One arena as its data file describes it (data/Arenas/<id>.json): the solid and deadly pieces,
-// where the fighters start, the outer bounds, the decorations, the slots kept for moving props and
-// the background. ArenaCatalog reads the files at start-up; ArenaBuilder, BackgroundBuilder and
+// where the fighters start, the outer bounds, the decorations, the slots with their props and the
+// background. ArenaCatalog reads the files at start-up; ArenaBuilder, BackgroundBuilder and
 // ArenaThumbnail turn a layout into objects and pictures.
 //
 // World units, y up; the fighters' feet start on y = 0. Pieces and decorations marked "mirror"
@@ -68,10 +68,76 @@ struct Decoration {
     std::optional<Color> color;
 };
 
-// A named place a later builder can put a moving prop or hazard on.
+enum class PropKind { Lift, Shuttle, Turnstile, Gear, Breakable, Crumbling, Bouncer, Mine, FireStatue, TimeBomb, BlockRain };
+
+// A prop standing in a slot, built by the fight scene's prop builder. The slot is a platform's or a
+// block's centre; the base of a mine, a fire statue or a gear; where a time bomb starts (it then
+// falls); the spawner's place for a block rain, whose ranges are in world units. Each kind reads its
+// own fields only (defaults in brackets); any other field is an error:
+//   lift        size, style, riseUnits, upUnitsPerSecond, downUnitsPerSecond, onTopSeconds (2)
+//   shuttle     size, style, leg1UnitsPerSecond, leg1Steps, leg2UnitsPerSecond, leg2Steps, pauseSteps
+//   turnstile   size, style, degreesPerStep (its direction is drawn when the match starts)
+//   gear        radius, degreesPerFrame, color (scenery: nothing collides with it)
+//   breakable   size, style (17 weapon hits break it)
+//   crumbling   size, style (shrinks away once touched)
+//   bouncer     size
+//   mine        damage (0.2)
+//   fireStatue  facing ("left" or "right"), delayStartSteps (0), coolDownSteps (100), warningSteps (50),
+//               fireLengthUnits (5), damage (0.06)
+//   timeBomb    damage (0.25)
+//   blockRain   size, style, xRange, heightRange, pool (3), firstSeconds (5), everySeconds (10)
+struct ArenaProp {
+    PropKind kind = PropKind::Lift;
+
+    // Platforms, blocks and the rain's blocks: full width and height, and the look.
+    Vector2 size{4, 0.6f};
+    Material material = Material::Stone;
+
+    // Lift: its top stands riseUnits above the slot.
+    float riseUnits = 5;
+    float upUnitsPerSecond = 2;
+    float downUnitsPerSecond = 2;
+    float onTopSeconds = 2;
+
+    // Shuttle: two legs in its own frame, then a pause.
+    Vector2 leg1UnitsPerSecond;
+    Vector2 leg2UnitsPerSecond;
+    int leg1Steps = 1;
+    int leg2Steps = 1;
+    int pauseSteps = 1;
+
+    // Turnstile.
+    float degreesPerStep = 0.5f;
+
+    // Gear.
+    float radius = 1;
+    float degreesPerFrame = 1;
+    Color color{0.55f, 0.58f, 0.62f, 1};
+
+    // Fire statue.
+    bool facingLeft = false;
+    int delayStartSteps = 0;
+    int coolDownSteps = 100;
+    int warningSteps = 50;
+    float fireLengthUnits = 5;
+
+    // Mine, time bomb: the blast's power, a hit's DAMAGE (a limb takes half, a head five sixths);
+    // fire statue: the health a fighter caught in the flame loses.
+    float damage = 0;
+
+    // Block rain: x and height (world) of each new block are drawn in these ranges.
+    Vector2 xRange;
+    Vector2 heightRange;
+    int pool = 3;
+    float firstSeconds = 5;
+    float everySeconds = 10;
+};
+
+// A named place a prop or hazard can stand on.
 struct PropSlot {
     std::string name;
     Vector2 position;
+    std::optional<ArenaProp> prop;
 };
 
 // Outer walls at x = -halfWidth and +halfWidth, up to top; the deep kill area lies at killY.

@@ -68,7 +68,6 @@ public:
     Ref<GameObject> character2SelectButton;
     Ref<GameObject> _vsImage;
     Ref<Text> aiLevelText;
-    Ref<Text> coinText;
     Ref<Text> modeTitle;
     Ref<Image> playersIcon;
     Ref<Text> playersText;
@@ -115,10 +114,8 @@ private:
     // A new bracket at the chosen difficulty, saved, and the bracket screen.
     void StartTournament();
     void CopyPickersToSession() const;
-    void ShowCoins(int coins);
 
     TournamentMode tournamentMode_ = TournamentMode::Easy;
-    int coinSubscription_ = 0;
 };
 
 } // namespace vf

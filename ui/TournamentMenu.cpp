@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -23,7 +24,9 @@
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
 #include "ui/MenuIcons.h"
-#include "ui/PrizeCoins.h"
+#include "ui/CoinPictures.h"
+#include "ui/RoyalCollectingController.h"
+#include "ui/ShopDialog.h"
 #include "ui/TournamentWinplayerDisplay.h"
 #include "ui/Widgets.h"
 
@@ -168,11 +171,26 @@ void BuildBars(RectTransform* canvas, TournamentMenu* menu) {
 
     Button* coin = Widgets::MakeButton(canvas, "coinButton", "", {1, 1}, {-24, -20}, {210, 80}, Palette::Dusk);
     auto* coinRect = coin->GetComponent<RectTransform>();
-    Art(coinRect, "Coin", {0, 0.5f}, {12, 0}, {54, 54}, MenuIcons::Coin());
+    Image* counterCoin = Art(coinRect, "Coin", {0, 0.5f}, {12, 0}, {54, 54}, MenuIcons::Coin());
     menu->coinText =
         Widgets::AddTitle(Widgets::MakeRect(coinRect, "Amount", {1, 0.5f}, {-18, 0}, {130, 54}), "0", 36, Palette::Gold);
     menu->coinText->alignment = TextAnchor::MiddleRight;
     menu->coinButton = coin;
+
+    // The prize flies from the champion to the counter.
+    constexpr int kPrizeCoins = 6;
+    constexpr float kCoinSize = 56;
+    RectTransform* holder = Widgets::MakeFill(canvas, "Coins");
+    for (int i = 0; i < kPrizeCoins; ++i) CoinPictures::Make(holder, kCoinSize);
+    auto* effect = canvas->gameObject()->AddComponent<RoyalCollectingController>();
+    if (menu->winplayerTournament && menu->winplayerTournament->winTournamentPlayer)
+        effect->startPoint = menu->winplayerTournament->winTournamentPlayer->GetComponent<RectTransform>();
+    effect->target = counterCoin->GetComponent<RectTransform>();
+    effect->counter = coinRect;
+    effect->coinHolder = holder;
+    effect->coinSize = kCoinSize;
+    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    menu->coinCollecting = effect;
 }
 
 void BuildEnding(RectTransform* canvas, TournamentMenu* menu) {
@@ -262,6 +280,13 @@ void TournamentMenu::Start() {
 }
 
 void TournamentMenu::OnDestroy() { SaveGameData::Coin().OnValueChange.Unsubscribe(coinSubscription_); }
+
+void TournamentMenu::OnDisable() {
+    if (coinsToPay_ <= 0) return;
+    Log::Info("TournamentMenu: " + std::to_string(coinsToPay_) + " coins of the prize had not landed; paid now");
+    SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + coinsToPay_ * coinShare_);
+    coinsToPay_ = 0;
+}
 
 void TournamentMenu::ShowCoins(int coins) {
     if (coinText) coinText->text = std::to_string(coins);
@@ -438,11 +463,21 @@ Routine TournamentMenu::ClaimRoutine() {
     const int price = session ? session->tournamentFlycoinPrice : 0;
     const int count = price > 0 ? reward / price : 0;
     coinsToPay_ = count;
-    FlyPrizeCoins(*this, count, [this, price] {
-        if (coinsToPay_ <= 0) return;
-        --coinsToPay_;
-        SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + price);
-    });
+    coinShare_ = price;
+    if (!coinCollecting) {
+        Log::Error("TournamentMenu: no coin effect to fly the prize; paid at once");
+        OnDisable();
+        co_return;
+    }
+    Ref<TournamentMenu> self(this);
+    coinCollecting->CollectItem(
+        count,
+        [self] {
+            if (!self || self->coinsToPay_ <= 0) return;
+            --self->coinsToPay_;
+            SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + self->coinShare_);
+        },
+        nullptr);
 }
 
 void TournamentMenu::OnPlayButtonClicked() {
@@ -481,6 +516,8 @@ void TournamentMenu::OnNewTournamentButtonClicked() {
 
 void TournamentMenu::OnHomeButtonClicked() { GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE); }
 
-void TournamentMenu::OnCoinButtonClicked() { Log::Info("TournamentMenu: the coin shop is not in the game yet"); }
+void TournamentMenu::OnCoinButtonClicked() {
+    if (ShopDialog* shop = ShopDialog::Instance()) shop->Show();
+}
 
 } // namespace vf

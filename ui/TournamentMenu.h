@@ -16,6 +16,7 @@ namespace vf {
 
 class Button;
 class GameObject;
+class RoyalCollectingController;
 class Text;
 class TournamentWinplayerDisplay;
 
@@ -34,6 +35,7 @@ public:
     Ref<GameObject> LoseEffect;
     Ref<GameObject> youArrow;
     Ref<TournamentWinplayerDisplay> winplayerTournament;
+    Ref<RoyalCollectingController> coinCollecting;
     Ref<Text> rewardText;
     Ref<Text> coinText;
     Ref<Text> roundText;
@@ -47,6 +49,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Coins of the prize still in the air when the screen goes are paid then.
+    void OnDisable() override;
 
     void DisplayTournamentData();
     void DisplayTournament(const std::vector<TournamentCharacter>& characters);
@@ -70,6 +74,7 @@ private:
 
     int coinSubscription_ = 0;
     int coinsToPay_ = 0;
+    int coinShare_ = 0;
 };
 
 } // namespace vf

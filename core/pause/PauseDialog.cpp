@@ -20,6 +20,7 @@ void PauseDialog::Start() {
     wire(musicButton, &PauseDialog::OnMusicButtonClicked);
     wire(showHealthButton, &PauseDialog::OnShowHealthButtonClicked);
     wire(characterOutlineButton, &PauseDialog::OnOutlineButtonClicked);
+    wire(calmEffectsButton, &PauseDialog::OnCalmEffectsButtonClicked);
     wire(homeButton, &PauseDialog::OnHomeButtonClicked);
     wire(joystickControlLeftButton, &PauseDialog::JoystickControlLeftButtonClicked);
     wire(joystickControlRightButton, &PauseDialog::JoystickControlRightButtonClicked);
@@ -29,6 +30,7 @@ void PauseDialog::OnEnable() {
     ShowToggle(musicButton, SaveGameData::Sound().Value());
     ShowToggle(showHealthButton, SaveGameData::IsShowHealthBar().Value());
     ShowToggle(characterOutlineButton, SaveGameData::Outline().Value());
+    ShowToggle(calmEffectsButton, SaveGameData::CalmEffects().Value());
     DisplayJoyStick(SaveGameData::IsJoyStickLeft().Value());
 }
 
@@ -53,6 +55,12 @@ void PauseDialog::OnOutlineButtonClicked() {
     MBool& outline = SaveGameData::Outline();
     outline.SetValue(!outline.Value());
     ShowToggle(characterOutlineButton, outline.Value());
+}
+
+void PauseDialog::OnCalmEffectsButtonClicked() {
+    MBool& calm = SaveGameData::CalmEffects();
+    calm.SetValue(!calm.Value());
+    ShowToggle(calmEffectsButton, calm.Value());
 }
 
 void PauseDialog::JoystickControlLeftButtonClicked() {

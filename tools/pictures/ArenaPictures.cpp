@@ -7,6 +7,7 @@
 #include "arenas/ArenaThumbnail.h"
 #include "arenas/BackgroundBuilder.h"
 #include "arenas/RandomBackgrounds.h"
+#include "core/props/PropBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Camera.h"
@@ -65,6 +66,8 @@ void SaveArena(int index, const ArenaLayout& layout, const PictureOptions& optio
 
 bool SaveArenas(const PictureOptions& options, PictureTaker& taker, std::string& error) {
     if (!LoadArenas(error)) return false;
+    // With their props, as the fight builds them.
+    ArenaBuilder::onProps = PropBuilder::Build;
     bool found = options.only.empty();
     for (int i = 0; i < ArenaCatalog::Count(); ++i) {
         const ArenaLayout& layout = *ArenaCatalog::Get(i);
@@ -72,6 +75,7 @@ bool SaveArenas(const PictureOptions& options, PictureTaker& taker, std::string&
         found = true;
         SaveArena(i, layout, options, taker);
     }
+    ArenaBuilder::onProps = nullptr;
     if (!found) {
         std::string ids;
         for (const ArenaLayout& layout : ArenaCatalog::All()) ids += (ids.empty() ? "" : ", ") + layout.id;

@@ -1,6 +1,6 @@
-// Pictures of the arenas: each arena with its background in the fight camera's starting view, the
-// two spawn places marked by a fighter-sized box (one PNG per arena, "<index>_<id>.png"), and the
-// picker's thumbnails of all arenas on one sheet ("thumbnails.png").
+// Pictures of the arenas: each arena with its background and props in the fight camera's starting
+// view, the two spawn places marked by a fighter-sized box (one PNG per arena, "<index>_<id>.png"),
+// and the picker's thumbnails of all arenas on one sheet ("thumbnails.png").
 #pragma once
 
 #include <string>

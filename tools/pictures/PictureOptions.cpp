@@ -22,15 +22,16 @@ bool ParsePoint(const std::string& text, Vector2& out) {
 } // namespace
 
 std::string PictureOptions::Usage() {
-    return "Usage: vexfold-pictures arenas|thumbnails|weapons|skills --out DIR [options]\n\n"
+    return "Usage: vexfold-pictures arenas|thumbnails|weapons|skills|props --out DIR [options]\n\n"
            "  arenas       every arena in the fight camera's starting view, spawn places boxed\n"
            "  thumbnails   the arena thumbnails on one sheet, as the arena picker shows them\n"
            "  weapons      both fighters holding each weapon, with its catalogue icon\n"
-           "  skills       frames of a sword thrust, a hammer swing, the fan's gust and the magnifier\n\n"
+           "  skills       frames of a sword thrust, a hammer swing, the fan's gust and the magnifier\n"
+           "  props        each arena with props, whole, at three moments of the props at work\n\n"
            "  --out DIR      folder the PNG files go to (created when missing)\n"
-           "  --only ID      arenas: only the arena with this id (e.g. dojo)\n"
-           "  --zoom Z       arenas, weapons: half the view's height in world units (default 11.7, 4)\n"
-           "  --camera X,Y   arenas: centre of the view (default 0,4)\n"
+           "  --only ID      arenas, props: only the arena with this id (e.g. dojo)\n"
+           "  --zoom Z       arenas, props, weapons: half the view's height in world units (default 11.7, 15, 4)\n"
+           "  --camera X,Y   arenas, props: centre of the view (default 0,4 and 0,6)\n"
            "  --pose X,Y     weapons: stick direction both fighters hold while posing (default none)\n"
            "  --angles       weapons: print each fighter's hand, weapon and hinge angles\n";
 }
@@ -57,8 +58,9 @@ std::optional<PictureOptions> PictureOptions::Parse(const std::vector<std::strin
             else if (a == "thumbnails") o.set = PictureSet::Thumbnails;
             else if (a == "weapons") o.set = PictureSet::Weapons;
             else if (a == "skills") o.set = PictureSet::Skills;
+            else if (a == "props") o.set = PictureSet::Props;
             else {
-                error = "unknown picture set '" + a + "': use arenas, thumbnails, weapons or skills";
+                error = "unknown picture set '" + a + "': use arenas, thumbnails, weapons, skills or props";
                 return std::nullopt;
             }
             haveSet = true;

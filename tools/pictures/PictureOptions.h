@@ -10,14 +10,14 @@
 
 namespace vf {
 
-enum class PictureSet { Arenas, Thumbnails, Weapons, Skills };
+enum class PictureSet { Arenas, Thumbnails, Weapons, Skills, Props };
 
 struct PictureOptions {
     PictureSet set = PictureSet::Arenas;
     std::string out;                // folder the PNGs go to, created when missing
-    std::string only;               // arenas: one arena id, empty for all
-    std::optional<float> zoom;      // arenas, weapons: half the view's height in world units
-    std::optional<Vector2> camera;  // arenas: where the view is centred
+    std::string only;               // arenas, props: one arena id, empty for all
+    std::optional<float> zoom;      // arenas, props, weapons: half the view's height in world units
+    std::optional<Vector2> camera;  // arenas, props: where the view is centred
     Vector2 pose;                   // weapons: the stick both fighters hold while posing
     bool angles = false;            // weapons: print the hand, weapon and hinge angles
     bool help = false;

@@ -1,4 +1,4 @@
-// vexfold-pictures: renders the game's arenas, arena thumbnails, weapons and skills to PNG files,
+// vexfold-pictures: renders the game's arenas, arena thumbnails, weapons, skills and props to PNG files,
 // with no window, for looking at the art. `vexfold-pictures --help` lists the options.
 #include <cstdio>
 #include <string>
@@ -8,6 +8,7 @@
 #include "tools/pictures/ArenaPictures.h"
 #include "tools/pictures/PictureOptions.h"
 #include "tools/pictures/PictureTaker.h"
+#include "tools/pictures/PropPictures.h"
 #include "tools/pictures/SkillPictures.h"
 #include "tools/pictures/WeaponPictures.h"
 
@@ -19,6 +20,7 @@ bool Render(const vf::PictureOptions& options, vf::PictureTaker& taker, std::str
     case vf::PictureSet::Thumbnails: return vf::ArenaPictures::SaveThumbnails(taker, error);
     case vf::PictureSet::Weapons: return vf::WeaponPictures::Save(options, taker, error);
     case vf::PictureSet::Skills: return vf::SkillPictures::Save(taker, error);
+    case vf::PictureSet::Props: return vf::PropPictures::Save(options, taker, error);
     }
     return false;
 }

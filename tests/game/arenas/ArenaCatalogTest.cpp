@@ -85,6 +85,8 @@ protected:
     void Write(const std::string& file, const json& doc) {
         std::ofstream(root / "Arenas" / file) << doc.dump(2);
     }
+    // A slot holding the prop.
+    static json Slot(const json& prop) { return json{{"name", "slot"}, {"position", {0, 0}}, {"prop", prop}}; }
     static json Valid(int order = 0) {
         json doc = json::parse(R"({
           "order": 0, "name": "Canyon", "spawns": [[-8, 0], [8, 0]],
@@ -120,6 +122,39 @@ TEST_F(BrokenLayouts, AValidLayoutReadsWithItsMirrorsAndDefaults) {
     EXPECT_EQ(layout.pieces[4].kind, PieceKind::Kill);
     EXPECT_TRUE(layout.pieces[4].trigger);
     EXPECT_EQ(layout.bounds.killY, -40);
+}
+
+TEST_F(BrokenLayouts, PropsReadWithTheirKindsFieldsAndDefaults) {
+    json doc = Valid();
+    doc["propSlots"] = {
+        {{"name", "empty"}, {"position", {0, 9}}},
+        Slot({{"type", "lift"}, {"size", {3, 0.5}}, {"style", "basalt"}, {"riseUnits", 7}, {"upUnitsPerSecond", 2.5},
+              {"downUnitsPerSecond", 2}}),
+        Slot({{"type", "fireStatue"}, {"facing", "left"}, {"delayStartSteps", 150}}),
+        Slot({{"type", "mine"}}),
+    };
+    doc["propSlots"][2]["name"] = "statue";
+    doc["propSlots"][3]["name"] = "mine";
+    Write("canyon.json", doc);
+    DataFolder::SetRoot(root.string());
+    auto arenas = ArenaCatalog::Read("Arenas");
+    ASSERT_TRUE(arenas.Ok()) << arenas.Error();
+    const std::vector<PropSlot>& slots = arenas->at(0).propSlots;
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_FALSE(slots[0].prop);
+    ASSERT_TRUE(slots[1].prop);
+    EXPECT_EQ(slots[1].prop->kind, PropKind::Lift);
+    EXPECT_EQ(slots[1].prop->material, Material::Basalt);
+    EXPECT_EQ(slots[1].prop->riseUnits, 7);
+    EXPECT_EQ(slots[1].prop->onTopSeconds, 2) << "the lift's default wait";
+    ASSERT_TRUE(slots[2].prop);
+    EXPECT_TRUE(slots[2].prop->facingLeft);
+    EXPECT_EQ(slots[2].prop->delayStartSteps, 150);
+    EXPECT_EQ(slots[2].prop->coolDownSteps, 100);
+    EXPECT_EQ(slots[2].prop->warningSteps, 50);
+    EXPECT_FLOAT_EQ(slots[2].prop->damage, 0.06f);
+    ASSERT_TRUE(slots[3].prop);
+    EXPECT_FLOAT_EQ(slots[3].prop->damage, 0.2f);
 }
 
 TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {
@@ -173,6 +208,39 @@ TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {
          file + "background.layers[0].count: expected an integer 1 or more, got 0"},
         {"slot named twice", [](json& j) { j["propSlots"] = {{{"name", "a"}, {"position", {0, 1}}}, {{"name", "a"}, {"position", {0, 2}}}}; },
          file + "propSlots[1].name: \"a\" names another slot already"},
+        {"unknown prop", [](json& j) { j["propSlots"] = {Slot({{"type", "cannon"}})}; },
+         file + "propSlots[0].prop.type: expected \"lift\", \"shuttle\", \"turnstile\", \"gear\", \"breakable\", "
+                "\"crumbling\", \"bouncer\", \"mine\", \"fireStatue\", \"timeBomb\" or \"blockRain\", got \"cannon\""},
+        {"another kind's field", [](json& j) { j["propSlots"] = {Slot({{"type", "mine"}, {"riseUnits", 3}})}; },
+         file + "propSlots[0].prop.riseUnits: unknown field (expected \"type\" or \"damage\")"},
+        {"lift without its rise",
+         [](json& j) {
+             j["propSlots"] = {Slot({{"type", "lift"}, {"size", {3, 0.5}}, {"style", "wood"}, {"upUnitsPerSecond", 2},
+                                     {"downUnitsPerSecond", 2}})};
+         },
+         file + "propSlots[0].prop.riseUnits: missing (expected a number above 0)"},
+        {"hazard style on a platform prop",
+         [](json& j) { j["propSlots"] = {Slot({{"type", "crumbling"}, {"size", {3, 0.5}}, {"style", "lava"}})}; },
+         file + "propSlots[0].prop.style: expected \"grass\", \"dirt\", \"wood\", \"stone\", \"brick\", \"marble\", "
+                "\"sand\", \"snow\", \"ice\", \"metal\", \"rock\", \"basalt\", \"roof\", \"cloud\", \"asphalt\", "
+                "\"tile\", \"mud\", \"crate\" or \"jungle\", got \"lava\""},
+        {"rain range upside down",
+         [](json& j) {
+             j["propSlots"] = {Slot({{"type", "blockRain"}, {"size", {1, 1}}, {"style", "rock"}, {"xRange", {5, -5}},
+                                     {"heightRange", {15, 18}}})};
+         },
+         file + "propSlots[0].prop.xRange: expected [low, high] with low <= high, got [5, -5]"},
+        {"statue facing up", [](json& j) { j["propSlots"] = {Slot({{"type", "fireStatue"}, {"facing", "up"}})}; },
+         file + "propSlots[0].prop.facing: expected \"left\" or \"right\", got \"up\""},
+        {"a blast that heals", [](json& j) { j["propSlots"] = {Slot({{"type", "timeBomb"}, {"damage", -0.1}})}; },
+         file + "propSlots[0].prop.damage: expected a number from 0 to 1, got -0.1"},
+        {"a shuttle leg of no steps",
+         [](json& j) {
+             j["propSlots"] = {Slot({{"type", "shuttle"}, {"size", {3, 0.5}}, {"style", "wood"}, {"leg1UnitsPerSecond", {1, 0}},
+                                     {"leg1Steps", 0}, {"leg2UnitsPerSecond", {-1, 0}}, {"leg2Steps", 10},
+                                     {"pauseSteps", 10}})};
+         },
+         file + "propSlots[0].prop.leg1Steps: expected an integer 1 or more, got 0"},
     };
     for (const Case& c : cases) {
         json doc = Valid();

@@ -23,6 +23,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "services/GameSceneManager.h"
 #include "weapons/lunge/Boot.h"
 
 namespace vf {
@@ -187,6 +188,38 @@ TEST_F(MatchRules, ResultTextsByModeAndWinner) {
         // The loser's bar is emptied, the winner's is not.
         EXPECT_FLOAT_EQ(Bar(c.player1Wins)->Hp, 0);
         EXPECT_GT(Bar(!c.player1Wins)->Hp, 0);
+        TearDown();
+    }
+}
+
+TEST_F(MatchRules, ASingleWinPaysItsRewardOnceWhetherTheCoinsLandOrTheReplayCutsThem) {
+    struct Case {
+        int cutAfterSteps; // after the end; -1: the match's own replay, after every coin landed
+        bool someLanded;   // by the cut
+        const char* why;
+    } cases[] = {
+        {-1, true, "every coin lands before the replay"},
+        {60, false, "Rematch while the reward is still shown, before a coin flies"},
+        {130, true, "Rematch with coins in the air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Start(GameMode::Single);
+        SaveGameData::Coin().SetValue(7);
+        Step(kReadySteps);
+        Bar(true)->Hp = 0;
+        Step();
+        ASSERT_EQ(ended, 1);
+        if (c.cutAfterSteps >= 0) {
+            Step(c.cutAfterSteps);
+            EXPECT_LT(SaveGameData::Coin().Value(), 107);
+            EXPECT_EQ(SaveGameData::Coin().Value() > 7, c.someLanded);
+            GameSceneManager::Instance()->ReplayGame();
+        }
+        ASSERT_GT(StepsUntilReplay(400), 0);
+        EXPECT_EQ(SaveGameData::Coin().Value(), 107);
+        Step(300);
+        EXPECT_EQ(SaveGameData::Coin().Value(), 107) << "nothing more after the replay";
         TearDown();
     }
 }

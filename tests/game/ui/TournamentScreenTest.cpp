@@ -77,6 +77,21 @@ TEST_F(TournamentScreenTest, AFourthWinCrownsThePlayerAndTheClaimPaysTheHardPriz
     EXPECT_EQ(paid, (std::vector<int>{90, 140, 190, 240, 290, 340})) << "six coins of 50, and no seventh";
 }
 
+TEST_F(TournamentScreenTest, APrizeStillInTheAirWhenTheScreenGoesIsPaidInFull) {
+    NewBracket(TournamentMode::Normal, 3);
+    TournamentMenu* menu = OpenAfterMatch(true);
+    ASSERT_TRUE(ReachScene(GameSceneManager::TOURNAMENT_SCENE));
+    Seconds(1.2);
+    SaveGameData::Coin().SetValue(0);
+    Tap(menu->claimButton->gameObject());
+    Seconds(0.5);
+    EXPECT_LT(SaveGameData::Coin().Value(), 200) << "coins are still flying";
+    Tap(menu->homeButton->gameObject());
+    ASSERT_TRUE(ReachScene(GameSceneManager::HOME_SCENE));
+    Seconds(2);
+    EXPECT_EQ(SaveGameData::Coin().Value(), 200);
+}
+
 TEST_F(TournamentScreenTest, ALossInRoundTwoShowsTheComputerChampionAndEndsTheTournamentOnce) {
     NewBracket(TournamentMode::Normal, 1);
     TournamentMenu* menu = OpenAfterMatch(false);

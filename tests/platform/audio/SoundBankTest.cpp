@@ -19,7 +19,10 @@ using ::testing::HasSubstr;
 
 const char* kEffectNames[] = {"click",  "coin", "pop",       "hit1",   "hit2",  "hit3",        "clash1", "clash2",
                               "clash3", "jump", "shield",    "thrust", "swing", "skill_ready", "ready",  "fight",
-                              "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh"};
+                              "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh",
+                              // The arena props'.
+                              "block_hit1", "block_hit2", "block_hit3", "mine_arm", "mine_blast", "bomb_beep",
+                              "bomb_blast", "fire_breath", "meteor_impact"};
 
 // The shipped bank, synthesised once for all tests that only look at it.
 class ShippedBank : public ::testing::Test {
@@ -83,7 +86,8 @@ TEST_F(ShippedBank, EveryEffectIsAudibleShortUnclippedAndStartsAndEndsAtRest) {
 TEST_F(ShippedBank, TheVariantsOfASoundAreDifferentSounds) {
     for (auto group :
          {std::vector<const char*>{"hit1", "hit2", "hit3"}, std::vector<const char*>{"clash1", "clash2", "clash3"},
-          std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"}}) {
+          std::vector<const char*>{"ready", "fight"}, std::vector<const char*>{"swing", "whoosh"},
+          std::vector<const char*>{"block_hit1", "block_hit2", "block_hit3"}}) {
         for (size_t a = 0; a < group.size(); ++a) {
             for (size_t b = a + 1; b < group.size(); ++b) {
                 EXPECT_NE(bank_->Get(group[a])->Samples(), bank_->Get(group[b])->Samples()) << group[a] << " " << group[b];
