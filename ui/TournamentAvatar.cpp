@@ -7,6 +7,7 @@
 #include "progression/Constants.h"
 #include "progression/GameData.h"
 #include "progression/TournamentCharacter.h"
+#include "ui/AvatarHelper.h"
 #include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
 
@@ -78,7 +79,8 @@ TournamentAvatar* TournamentAvatar::Build(RectTransform* parent, const std::stri
     Widgets::AddTitle(Widgets::MakeFill(ask, "Mark"), "?", size * 0.55f, Palette::Muted)->raycastTarget = false;
     avatar->askImage = ask->gameObject();
 
-    avatar->SetQuestionImage(isLeft);
+    // Built inside the screen's build scope: the helper turns the mark when the scope ends.
+    root->gameObject()->AddComponent<AvatarHelper>()->IsLeft = isLeft;
     avatar->SetCharacterData(nullptr, State::Ask);
     return avatar;
 }

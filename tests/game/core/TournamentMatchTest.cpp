@@ -10,10 +10,12 @@
 #include "core/match/barre.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
 #include "services/GameSceneManager.h"
+#include "ui/dialogs/ResetTournamentDialog.h"
 #include "ui/dialogs/TournamentContineDialog.h"
 
 namespace vf {
@@ -117,6 +119,30 @@ TEST_F(TournamentMatchTest, SkippingTheOfferLosesTheMatchAndAWinNeverOffersIt) {
     EXPECT_FALSE(SaveGameData::TournamentSecondChanged().Value());
     EXPECT_TRUE(Bracket()->JustFighting);
     EXPECT_TRUE(Bracket()->IsWinAMatch);
+}
+
+TEST_F(TournamentMatchTest, HomeFromThePauseMenuAsksFirstAndLeavingAbandonsTheTournament) {
+    Start();
+    auto tap = [this](GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(EventSystem::Of(match->runtime()).SimulateTap(target));
+        Step(20);
+    };
+    tap(GameObject::Find("pauseButton"));
+    tap(GameObject::Find("homeButton"));
+    ResetTournamentDialog* reset = ResetTournamentDialog::Instance();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Scene(), GameSceneManager::GAMEPLAY_SCENE);
+    EXPECT_EQ(TournamentController::State(), TournamentState::Processing) << "only asked so far";
+    Transform* yes = reset->transform()->Find("Panel/yesButton");
+    ASSERT_NE(yes, nullptr);
+    tap(yes->gameObject());
+    Step(20);
+    EXPECT_EQ(Scene(), GameSceneManager::HOME_SCENE);
+    EXPECT_EQ(TournamentController::State(), TournamentState::None);
+    EXPECT_TRUE(Bracket()->characters.empty());
+    EXPECT_EQ(match->runtime().timeScale(), 1);
 }
 
 TEST_F(TournamentMatchTest, EachTournamentFightCountsAndOnlyEvenCountsShowTheInterstitial) {
