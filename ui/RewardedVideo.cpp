@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "progression/Constants.h"
+#include "services/AdHelper.h"
 #include "ui/dialogs/AlertDialog.h"
 
 namespace vf::RewardedVideo {
@@ -17,6 +18,10 @@ Player& Installed() {
 void ShowWithLoading(std::function<void()> rewarded) {
     if (Installed()) {
         Installed()(std::move(rewarded));
+        return;
+    }
+    if (AdHelper* ads = AdHelper::Instance()) {
+        ads->ShowRewardWithLoading(std::move(rewarded), nullptr);
         return;
     }
     Log::Info("RewardedVideo: the game has no video to show");

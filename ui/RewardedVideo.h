@@ -1,9 +1,9 @@
 // The rewarded videos the coin shop and the face unlock buttons ask for, behind one call:
 // `rewarded` runs once the player has watched a video to its end, and never otherwise.
 //
-// The ad pacing (AdHelper::ShowRewardWithLoading, with its loading wait and its no-network and
-// no-video alerts) is to answer it. Until the game has it, every request is answered as one with
-// no video to show: the alert with Constants::Message_NoVideo, and nothing is rewarded.
+// The ad pacing answers it (AdHelper::ShowRewardWithLoading, with its loading wait and its
+// no-network and no-video alerts). A run without the pacing answers every request as one with no
+// video to show: the alert with Constants::Message_NoVideo, and nothing is rewarded.
 #pragma once
 
 #include <functional>

@@ -18,6 +18,7 @@
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
+#include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
@@ -434,7 +435,7 @@ void SelectMenu::OnPlayButtonclicked() {
               Describe(session->character1Picker) + ", fighter 2 " + Describe(session->character2Picker) +
               ", arena entry " + std::to_string(session->MapUIIndex) + ", computer level " +
               std::to_string(session->AiLevel));
-    // The interstitial chance of each mode (TryShowIntersittialWithPercent) comes with the ads.
+    if (AdHelper* ads = AdHelper::Instance()) ads->TryShowIntersittialWithPercent(AdHelper::StartRate(session->GameMode));
     switch (session->GameMode) {
     case GameMode::Single:
         FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_PLAY);

@@ -11,7 +11,6 @@
 #include "core/match/PauseWeapon.h"
 #include "core/match/ReadyFightingAnimation.h"
 #include "core/match/SpawnPoints.h"
-#include "core/match/TournamentInterstitial.h"
 #include "core/match/barre.h"
 #include "core/match/endgame.h"
 #include "core/rig/Character.h"
@@ -28,6 +27,7 @@
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
+#include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
@@ -84,7 +84,7 @@ void GameBegin::Awake() {
     GameManager* session = GameManager::Instance();
     if (session && session->GameMode == GameMode::Single)
         FireBaseController::PushEventLevelAI_SingleMode_MATCH(session->AiLevel);
-    if (session && session->GameMode == GameMode::Tournament) ++TournamentInterstitial::TournamentCount;
+    if (session && session->GameMode == GameMode::Tournament) ++AdHelper::TournamentCount;
     continueSubscription_ = TournamentContineDialog::OnContinueComplete().Subscribe(
         [this](TournamentContinueState state) { TournamentContineDialog_OnContinueComplete(state); });
 }
@@ -266,8 +266,12 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
         if (auto* follow = cam->GetComponent<cameraDualJoystick>())
             follow->HoldResult(winner ? winner->Corps1 : nullptr, loser ? loser->Corps1 : nullptr);
     StartCoroutine(ShowResultAfter(FightImpact::kKnockOutBeatSeconds, text, sound, isPlayer1Win));
-    if (tournament) EndTournament(isPlayer1Win);
-    else StartCoroutine(ReplayAfter(delay));
+    if (tournament) {
+        EndTournament(isPlayer1Win);
+    } else {
+        StartCoroutine(ReplayAfter(delay));
+        StartCoroutine(InterstitialAfter(delay - 0.5f, mode));
+    }
     StartCoroutine(FixMapAfter(0.05f));
     MatchEnded().Raise(isPlayer1Win);
 }
@@ -293,7 +297,7 @@ void GameBegin::EndTournament(bool isWinTournament) {
 
 Routine GameBegin::BackToBracketAfter(float seconds) {
     co_await WaitForSeconds(seconds - 0.5f);
-    if (TournamentInterstitial::Due(TournamentInterstitial::TournamentCount)) TournamentInterstitial::ShowAds();
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAtMatchEnd(GameMode::Tournament);
     co_await WaitForSeconds(0.5f);
     if (GameSceneManager* loader = GameSceneManager::Instance()) loader->LoadSceneWithLoading(GameSceneManager::TOURNAMENT_SCENE);
 }
@@ -326,6 +330,11 @@ void GameBegin::TournamentContineDialog_OnContinueComplete(TournamentContinueSta
 Routine GameBegin::ReplayAfter(float seconds) {
     co_await WaitForSeconds(seconds);
     if (GameSceneManager* loader = GameSceneManager::Instance()) loader->ReplayGame();
+}
+
+Routine GameBegin::InterstitialAfter(float seconds, GameMode mode) {
+    co_await WaitForSeconds(seconds);
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAtMatchEnd(mode);
 }
 
 Routine GameBegin::FixMapAfter(float seconds) {

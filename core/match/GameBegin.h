@@ -11,6 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
+#include "progression/GameMode.h"
 #include "ui/dialogs/TournamentContinueState.h"
 
 namespace vf {
@@ -85,6 +86,8 @@ private:
     void PinFighters(bool pinned);
     void UnpauseWeapon(Character* fighter, int weaponIndex);
     Routine ReplayAfter(float seconds);
+    // The ad pacing's turn, half a second before what follows the match.
+    Routine InterstitialAfter(float seconds, GameMode mode);
     Routine FixMapAfter(float seconds);
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
     Routine BackToBracketAfter(float seconds);

@@ -6,6 +6,7 @@
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/ResetTournamentDialog.h"
@@ -88,6 +89,7 @@ void PauseDialog::OnHomeButtonClicked() {
         if (ResetTournamentDialog* reset = ResetTournamentDialog::Instance()) reset->Show();
         return;
     }
+    if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
     if (TournamentController* bracket = TournamentController::Instance()) bracket->ResetTournament();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();

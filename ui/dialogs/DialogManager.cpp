@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "progression/GameData.h"
 #include "progression/SaveGameData.h"
@@ -40,7 +41,8 @@ void DialogManager::OnDestroy() {
 }
 
 void DialogManager::Update() {
-    if (Input::GetKeyDown(Key::Back)) OnBackKey();
+    // The back key belongs to an ad on screen until the game has it back.
+    if (Input::GetKeyDown(Key::Back) && !AdNetwork::IsShowingAd()) OnBackKey();
 }
 
 void DialogManager::OpenDialog(Dialog* dialogInstance) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/TournamentController.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/DialogFrame.h"
@@ -39,6 +40,7 @@ void ResetTournamentDialog::OnDestroy() {
 }
 
 void ResetTournamentDialog::OnYesButtonClicked() {
+    if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
     if (Dialog* pause = pauseDialog ? pauseDialog() : nullptr) pause->Close();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();

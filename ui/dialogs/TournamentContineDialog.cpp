@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
-#include "ui/dialogs/ContinueVideo.h"
+#include "ui/dialogs/AdsLoadingDialog.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace vf {
 
@@ -97,16 +99,58 @@ void TournamentContineDialog::OnSkipButtonClicked() {
 
 void TournamentContineDialog::OnWatchVideoButtonClicked() {
     IsPause = true;
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) {
+        Log::Warning("TournamentContineDialog: no ad service in this run, so no video to watch; the offer runs on");
+        IsPause = false;
+        return;
+    }
+    const bool wasLoaded = ads->isRewardVideo();
     Ref<TournamentContineDialog> self(this);
-    RequestContinueVideo([self](bool watched) {
-        if (!self) return;
-        if (watched) {
-            self->StopCountdown();
+    ads->showVideoReward([self, wasLoaded](TYPEADS state) {
+        if (self) self->OnVideoState(wasLoaded, state);
+    });
+}
+
+namespace {
+
+void ShowLoading() {
+    if (AdsLoadingDialog* loading = AdsLoadingDialog::Instance()) loading->Show();
+}
+
+void CloseLoading() {
+    AdsLoadingDialog* loading = AdsLoadingDialog::Instance();
+    DialogManager* manager = DialogManager::Instance();
+    if (loading && manager && loading->gameObject()->activeSelf()) manager->CloseDialog(loading);
+}
+
+} // namespace
+
+void TournamentContineDialog::OnVideoState(bool wasLoaded, TYPEADS state) {
+    if (wasLoaded) {
+        CloseLoading();
+        if (state == TYPEADS::WATCH_SUCC) {
+            StopCountdown();
             OnContinueComplete().Raise(TournamentContinueState::WatchedVideo);
         } else {
-            self->IsPause = false;
+            IsPause = false;
         }
-    });
+        return;
+    }
+    Log::Info(std::string("STATE Tournament: ") + TypeAdsName(state));
+    switch (state) {
+    case TYPEADS::WATCH_SUCC:
+        CloseLoading();
+        StopCountdown();
+        OnContinueComplete().Raise(TournamentContinueState::WatchedVideo);
+        break;
+    case TYPEADS::WAIT_LOADING: ShowLoading(); break; // the countdown stays held
+    case TYPEADS::LOAD_SUCC: CloseLoading(); break;   // the video shows now; still held
+    default:
+        IsPause = false;
+        CloseLoading();
+        break;
+    }
 }
 
 } // namespace vf

@@ -1,11 +1,13 @@
 // The continue offer after a lost tournament match or Survival run: watch a video to go on, or
 // skip. A bar runs down over TimeToClose seconds of unscaled time and the offer counts as skipped
 // when it is empty; the skip control appears after timeShowSkip seconds. A requested video holds
-// the countdown until it is watched (WatchedVideo) or fails (the countdown goes on).
+// the countdown until it is watched (WatchedVideo) or fails (the countdown goes on); while a
+// video that was not ready loads, the ads-loading dialog shows.
 #pragma once
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "services/AdsManager.h"
 #include "ui/dialogs/ClickListeners.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TournamentContinueState.h"
@@ -37,6 +39,9 @@ public:
     void OnDialogOpenComplete() override;
     void OnSkipButtonClicked();
     void OnWatchVideoButtonClicked();
+    // What the offer does with each state of the video request: `wasLoaded` tells whether a video
+    // was ready when it was asked for (the two ways a request goes, see AdsManager).
+    void OnVideoState(bool wasLoaded, TYPEADS state);
     // The countdown is running (between the end of the opening effect and its end).
     bool CountingDown() const { return counting_; }
 

@@ -6,7 +6,6 @@
 #include "app/VexfoldGame.h"
 #include "core/match/FightImpact.h"
 #include "core/match/GameBegin.h"
-#include "core/match/TournamentInterstitial.h"
 #include "core/match/barre.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +13,7 @@
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/ResetTournamentDialog.h"
 #include "ui/dialogs/TournamentContineDialog.h"
@@ -145,13 +145,14 @@ TEST_F(TournamentMatchTest, HomeFromThePauseMenuAsksFirstAndLeavingAbandonsTheTo
     EXPECT_EQ(match->runtime().timeScale(), 1);
 }
 
-TEST_F(TournamentMatchTest, EachTournamentFightCountsAndOnlyEvenCountsShowTheInterstitial) {
-    const int before = TournamentInterstitial::TournamentCount;
+TEST_F(TournamentMatchTest, EachTournamentFightSceneIsCounted) {
+    const int before = AdHelper::TournamentCount;
     Start();
-    EXPECT_EQ(TournamentInterstitial::TournamentCount, before + 1);
-    for (auto [count, due] : {std::pair{1, false}, {2, true}, {3, false}, {4, true}}) {
-        EXPECT_EQ(TournamentInterstitial::Due(count), due) << count;
-    }
+    EXPECT_EQ(AdHelper::TournamentCount, before + 1);
+    Lose();
+    TournamentContineDialog::OnContinueComplete().Raise(TournamentContinueState::WatchedVideo);
+    Step(30);
+    EXPECT_EQ(AdHelper::TournamentCount, before + 2) << "the replay is a fight scene of its own";
 }
 
 } // namespace

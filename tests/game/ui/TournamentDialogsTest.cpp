@@ -1,6 +1,7 @@
 // The continue offer's countdown and answers, and the confirmation that abandons a tournament.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/ui/DialogsFixture.h"
@@ -10,6 +11,8 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/TournamentController.h"
+#include "services/AdsManager.h"
+#include "ui/dialogs/AdsLoadingDialog.h"
 #include "ui/dialogs/ResetTournamentDialog.h"
 #include "ui/dialogs/TournamentContineDialog.h"
 
@@ -61,21 +64,65 @@ TEST_F(TournamentDialogsTest, TheOfferRunsOutAsSkippedAfterFiveSecondsShowingSki
     EXPECT_EQ(answers.size(), 1u) << "answered once";
 }
 
-TEST_F(TournamentDialogsTest, SkipAnswersAtOnceAndAWatchedVideoAnswersWatched) {
+TEST_F(TournamentDialogsTest, SkipAnswersAtOnceAndEachOpeningHidesItAgain) {
     OpenOffer();
     rt.RunFor(1.6, 0.02);
     Tap(offer, "Panel/skipButton");
     EXPECT_EQ(answers, std::vector<TournamentContinueState>{TournamentContinueState::Skip});
     Manager().CloseDialog(offer);
     rt.RunFor(0.4, 0.02);
-
     answers.clear();
     OpenOffer();
-    EXPECT_FALSE(SkipShown()) << "each opening hides skip again";
-    Tap(offer, "Panel/watchVideoButton");
-    EXPECT_EQ(answers, std::vector<TournamentContinueState>{TournamentContinueState::WatchedVideo});
+    EXPECT_FALSE(SkipShown());
     rt.RunFor(6, 0.02);
-    EXPECT_EQ(answers.size(), 1u) << "the countdown stopped with the answer";
+    EXPECT_EQ(answers, std::vector<TournamentContinueState>{TournamentContinueState::Skip}) << "one answer per opening";
+}
+
+TEST_F(TournamentDialogsTest, EachStateOfTheVideoRequestHoldsResumesOrEndsTheOffer) {
+    using enum TYPEADS;
+    struct Row {
+        bool wasLoaded;
+        TYPEADS state;
+        bool watched;      // answers WatchedVideo
+        bool stillHeld;    // the countdown stays held
+        bool loadingShown; // the ads-loading dialog afterwards
+    } rows[] = {
+        {true, WATCH_SUCC, true, true, false},    {true, WAIT_LOADING, false, false, false},
+        {true, LOAD_SUCC, false, false, false},   {true, WATCH_CLOSE, false, false, false},
+        {true, LOAD_FAILED, false, false, false}, {false, WATCH_SUCC, true, true, false},
+        {false, WAIT_LOADING, false, true, true}, {false, LOAD_SUCC, false, true, false},
+        {false, WATCH_CLOSE, false, false, false}, {false, LOAD_FAILED, false, false, false},
+    };
+    AdsLoadingDialog* loading = AdsLoadingDialog::Instance();
+    ASSERT_NE(loading, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.wasLoaded ? "loaded, " : "not loaded, ") + TypeAdsName(row.state));
+        answers.clear();
+        OpenOffer();
+        offer->IsPause = true; // as the watch button leaves it while the video is asked for
+        if (!row.loadingShown) Open(loading);
+        offer->OnVideoState(row.wasLoaded, row.state);
+        rt.RunFor(0.4, 0.02);
+        EXPECT_EQ(!answers.empty(), row.watched);
+        if (row.watched) {
+            EXPECT_EQ(answers.front(), TournamentContinueState::WatchedVideo);
+        }
+        EXPECT_EQ(offer->IsPause, row.stillHeld);
+        EXPECT_EQ(Shown(loading), row.loadingShown);
+        if (Shown(loading)) Manager().CloseDialog(loading);
+        Manager().CloseDialog(offer);
+        rt.RunFor(0.4, 0.02);
+    }
+}
+
+TEST_F(TournamentDialogsTest, WithoutAnAdServiceTheWatchButtonLeavesTheOfferRunning) {
+    ASSERT_EQ(AdsManager::Instance(), nullptr);
+    OpenOffer();
+    Tap(offer, "Panel/watchVideoButton");
+    EXPECT_FALSE(offer->IsPause);
+    EXPECT_TRUE(answers.empty());
+    rt.RunFor(5, 0.02);
+    EXPECT_EQ(answers, std::vector<TournamentContinueState>{TournamentContinueState::Skip});
 }
 
 TEST_F(TournamentDialogsTest, LeavingATournamentMatchResetsTheTournamentAndGoesHome) {
