@@ -270,9 +270,11 @@ void SelectMenu::Awake() {
             button->onClick.Subscribe([this] { OnPlayer2ButtonClicked(); });
 
     if (aiLevelText) aiLevelText->text = std::to_string(session ? session->AiLevel : 0);
-    if (easyRewardText) easyRewardText->text = std::to_string(kEasyRewardCoin);
-    if (normalRewardText) normalRewardText->text = std::to_string(kNormalRewardCoin);
-    if (hardRewardText) hardRewardText->text = std::to_string(kHardRewardCoin);
+    if (const TournamentController* bracket = TournamentController::Instance()) {
+        if (easyRewardText) easyRewardText->text = std::to_string(bracket->EasyRewardCoin);
+        if (normalRewardText) normalRewardText->text = std::to_string(bracket->NormalRewardCoin);
+        if (hardRewardText) hardRewardText->text = std::to_string(bracket->HardRewardCoin);
+    }
 }
 
 void SelectMenu::Start() {

@@ -72,11 +72,6 @@ public:
     Ref<Image> playersIcon;
     Ref<Text> playersText;
 
-    // The tournament prizes, until the tournament keeps them.
-    static constexpr int kEasyRewardCoin = 100;
-    static constexpr int kNormalRewardCoin = 200;
-    static constexpr int kHardRewardCoin = 300;
-
     // The screen's canvas with everything on it; `figure` is the fighter the panels show.
     static GameObject* Build(const FighterFigure& figure);
 
