@@ -24,6 +24,7 @@
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "services/GameSceneManager.h"
+#include "weapons/build/WeaponCatalog.h"
 #include "weapons/lunge/Boot.h"
 
 namespace vf {
@@ -349,6 +350,33 @@ TEST_F(MatchRules, AShinOnAKillingSurfaceEndsTheMatchAgainstItsFighter) {
         GameObject* spikes = GameObject::Create("Spikes");
         spikes->SetLayer(10);
         spikes->transform()->SetPosition({shin.Center().x, shin.Center().y, 0});
+        spikes->AddComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
+        spikes->AddComponent<endgame>();
+        Step(2);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(lastWinner, fighter2 ? 1 : 2);
+        TearDown();
+    }
+}
+
+// The boot weapon's kicking part is its side's body on a killing surface: met through a real
+// contact of the physics world, it ends the match against its fighter.
+TEST_F(MatchRules, ABootWeaponOnAKillingSurfaceEndsTheMatchAgainstItsFighter) {
+    int boot = 0;
+    for (int i = 0; i < static_cast<int>(WeaponCatalog::All().size()); ++i)
+        if (WeaponCatalog::All()[static_cast<size_t>(i)].id == "boot") boot = i;
+    ASSERT_GT(boot, 0);
+    for (bool fighter2 : {false, true}) {
+        SCOPED_TRACE(fighter2 ? "fighter 2's boot" : "fighter 1's boot");
+        Start(GameMode::Versus, boot, boot);
+        Step(kReadySteps);
+        Character* fighter = fighter2 ? controller->Character2 : controller->Character1;
+        Transform* weapon = fighter->characterWeapon->weaponHolder->GetChild(boot);
+        ASSERT_EQ(weapon->gameObject()->name(), "boot");
+        Bounds2D kick = weapon->Find("boot")->gameObject()->GetComponent<Collider2D>()->bounds();
+        GameObject* spikes = GameObject::Create("Spikes");
+        spikes->SetLayer(10);
+        spikes->transform()->SetPosition({kick.Center().x, kick.Center().y, 0});
         spikes->AddComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
         spikes->AddComponent<endgame>();
         Step(2);

@@ -17,9 +17,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "weapons/blades/Knife.h"
+#include "weapons/blades/katana.h"
 #include "weapons/firearms/Arc.h"
 #include "weapons/firearms/Gun.h"
 #include "weapons/gadgets/MagnifyingGlass.h"
+#include "weapons/lunge/Boot.h"
+#include "weapons/lunge/Gauntlet.h"
 #include "weapons/skill/WeaponActive.h"
 #include "weapons/skill/WeaponNormal.h"
 #include "weapons/skill/WeaponWaitActive.h"
@@ -30,7 +34,8 @@ namespace vf {
 namespace {
 
 // Catalogue entries.
-constexpr int kSword = 1, kHammer = 2, kSaw = 5, kPistol = 21, kBow = 24, kMagnifier = 31;
+constexpr int kSword = 1, kHammer = 2, kKatana = 3, kKnife = 7, kBoot = 11, kGloves = 12, kWand = 18, kPistol = 21,
+              kBow = 24, kMagnifier = 31;
 constexpr int kReadyFrames = 150; // the ready beat is over and the weapons run
 
 class SkillCueMatch : public ::testing::Test {
@@ -158,7 +163,7 @@ TEST_F(SkillCueMatch, FirearmsAndGadgetsLightOnTheirOwnReloadWithNoGauge) {
     };
     for (const CueCase& c : pistolCases) ExpectCue(Cue(true), c);
 
-    Start(kMagnifier, kSaw);
+    Start(kMagnifier, kWand);
     auto* glass = Held<MagnifyingGlass>(false);
     ASSERT_TRUE(glass);
     const CueCase glassCases[] = {
@@ -176,14 +181,50 @@ TEST_F(SkillCueMatch, FirearmsAndGadgetsLightOnTheirOwnReloadWithNoGauge) {
     for (int i = 0; i < 20; ++i) match->Step();
     EXPECT_FLOAT_EQ(Cue(false)->tag->transform()->localScale().x, 1);
 
-    // A saw has no skill: no tag, no gauge, its name at the bar's end; the magnifier's name sits
-    // after its tag.
-    SkillCue* saw = Cue(true);
-    saw->Update();
-    EXPECT_FALSE(saw->tag->activeSelf());
-    EXPECT_FALSE(saw->gauge->activeSelf());
-    EXPECT_EQ(saw->weaponName->anchoredPosition().x, 0);
+    // A wand has no skill yet: no tag, no gauge, its name at the bar's end; the magnifier's name
+    // sits after its tag.
+    SkillCue* wand = Cue(true);
+    wand->Update();
+    EXPECT_FALSE(wand->tag->activeSelf());
+    EXPECT_FALSE(wand->gauge->activeSelf());
+    EXPECT_EQ(wand->weaponName->anchoredPosition().x, 0);
     EXPECT_EQ(Cue(false)->weaponName->anchoredPosition().x, Cue(false)->nameIndent);
+}
+
+TEST_F(SkillCueMatch, ReloadingWeaponsLightOnceReloadedAfterTheWarmUpWithNoGauge) {
+    constexpr float kNone = SkillLook::kNoGauge;
+    Start(kKatana, kGloves);
+    auto* blade = Held<katana>(false);
+    auto* gloves = Held<Gauntlet>(true);
+    ASSERT_TRUE(blade && gloves);
+    const CueCase bladeCases[] = {
+        {"one step of reload left", [&] { blade->Cooldown = 1; blade->timeFirsAtt = 300; }, false, kNone},
+        {"reloaded", [&] { blade->Cooldown = 0; }, true, kNone},
+        {"long reloaded: the counter keeps running down", [&] { blade->Cooldown = -500; }, true, kNone},
+        {"reloaded but in the warm-up", [&] { blade->timeFirsAtt = WeaponInput::kWarmUpSteps; }, false, kNone},
+    };
+    for (const CueCase& c : bladeCases) ExpectCue(Cue(false), c);
+    // The gloves arm once their counter is down to 1, not 0.
+    const CueCase glovesCases[] = {
+        {"two steps of reload left", [&] { gloves->Cooldown = 2; gloves->timeFirsAtt = 300; }, false, kNone},
+        {"down to 1", [&] { gloves->Cooldown = 1; }, true, kNone},
+    };
+    for (const CueCase& c : glovesCases) ExpectCue(Cue(true), c);
+
+    Start(kKnife, kBoot);
+    auto* knife = Held<Knife>(false);
+    auto* boot = Held<Boot>(true);
+    ASSERT_TRUE(knife && boot);
+    const CueCase knifeCases[] = {
+        {"between two slashes of a series", [&] { knife->Cooldown = 20; knife->timeFirsAtt = 300; }, false, kNone},
+        {"the next slash ready", [&] { knife->Cooldown = 0; }, true, kNone},
+    };
+    for (const CueCase& c : knifeCases) ExpectCue(Cue(false), c);
+    const CueCase bootCases[] = {
+        {"a kick still live", [&] { boot->Cooldown = 150; boot->timeFirsAtt = 300; }, false, kNone},
+        {"reloaded", [&] { boot->Cooldown = 0; }, true, kNone},
+    };
+    for (const CueCase& c : bootCases) ExpectCue(Cue(true), c);
 }
 
 } // namespace
