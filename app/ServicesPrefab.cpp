@@ -13,6 +13,7 @@
 #include "platform/services/AdNetwork.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "progression/TournamentController.h"
 #include "services/AdHelper.h"
 #include "services/AdsManager.h"
 #include "services/GameSceneManager.h"
@@ -78,6 +79,7 @@ GameObject* ServicesPrefab::Build() {
     if (setup.matchMapUIIndex) session->MapUIIndex = *setup.matchMapUIIndex;
     session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
+    root->AddComponent<TournamentController>();
     root->AddComponent<MapController>()->UseShippedArenas();
     auto* colours = root->AddComponent<SkinColorController>();
     if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok())

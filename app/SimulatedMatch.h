@@ -9,9 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "progression/GameMode.h"
+#include "progression/TournamentCharacter.h"
+#include "progression/TournamentMode.h"
 
 namespace vf {
 
@@ -25,6 +28,10 @@ struct SimulatedMatchSettings {
     int level2 = 3;
     int weapon1 = 0, weapon2 = 0; // catalogue weapon indices, 0 random
     int map = -1;                 // arena index, -1 random
+    // Tournament: the bracket before this match (empty: a new one at `difficulty`). The player is
+    // given no continue: a lost match is lost.
+    std::vector<TournamentCharacter> bracket;
+    TournamentMode difficulty = TournamentMode::Easy;
 };
 
 class SimulatedMatch {
@@ -53,6 +60,8 @@ public:
     Runtime& runtime() { return *runtime_; }
 
 private:
+    // A tournament match: the bracket as the settings give it, the opponent from it, its arena.
+    void SetUpBracket() const;
     // Puts the computer at the sticks the settings ask for.
     void DriveFighters(Character* fighter1, Character* fighter2) const;
 
