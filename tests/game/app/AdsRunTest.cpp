@@ -1,5 +1,6 @@
 // The real program's ads, driven by input scripts: the interstitial on leaving a fight, and the
-// coin shop's rewarded video watched to its end, closed early, or with no video to load.
+// rewarded videos of the coin shop and of a face's unlock button watched to their end, closed
+// early, or with no video to load.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/store/TempDirectory.h"
 
 namespace vf {
@@ -60,7 +62,18 @@ TEST(AdsRun, LeavingAFightShowsTheInterstitialOverItUnlessAdsAreOff) {
     }
 }
 
-// The shop's video on a copy of the data whose ad network fills every load, or none, after 0.5 s.
+// A copy of the game data whose ad network fills every load, or none, after 0.5 s.
+std::string DataWithFillRate(const test::TempDirectory& tmp, float fillRate) {
+    const std::string data = tmp / "data";
+    fs::copy(VEXFOLD_SOURCE_DATA_DIR, data, fs::copy_options::recursive);
+    const fs::path ads = fs::path(data) / "Data" / "Ads.json";
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(ads));
+    settings["network"]["fillRate"] = fillRate;
+    settings["network"]["loadSecondsMin"] = settings["network"]["loadSecondsMax"] = 0.5;
+    std::ofstream(ads) << settings.dump(2);
+    return data;
+}
+
 TEST(AdsRun, TheShopsVideoPaysOnlyWhenWatchedToItsEndAndSaysSoWhenThereIsNone) {
     struct Case {
         const char* what;
@@ -77,14 +90,7 @@ TEST(AdsRun, TheShopsVideoPaysOnlyWhenWatchedToItsEndAndSaysSoWhenThereIsNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDirectory tmp;
-        const std::string data = tmp / "data";
-        fs::copy(VEXFOLD_SOURCE_DATA_DIR, data, fs::copy_options::recursive);
-        const fs::path ads = fs::path(data) / "Data" / "Ads.json";
-        nlohmann::json settings = nlohmann::json::parse(std::ifstream(ads));
-        settings["network"]["fillRate"] = c.fillRate;
-        settings["network"]["loadSecondsMin"] = settings["network"]["loadSecondsMax"] = 0.5;
-        std::ofstream(ads) << settings.dump(2);
-
+        const std::string data = DataWithFillRate(tmp, c.fillRate);
         const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / c.script;
         std::string out, errors;
         ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " +
@@ -109,6 +115,49 @@ TEST(AdsRun, TheShopsVideoPaysOnlyWhenWatchedToItsEndAndSaysSoWhenThereIsNone) {
         EXPECT_EQ(after.find("\"collectButton\":{\"found\":true,\"active\":true") != std::string::npos, c.paid)
             << "the reward notice opens only for a paid video: " << after;
         EXPECT_EQ(after.find("\"AlertDialog\":{\"found\":true,\"active\":true") != std::string::npos, c.alert);
+    }
+}
+
+// The selection screen's face picker on the closed face "alien", whose price is one video: the
+// unlock button opens it only for a video watched to its end.
+TEST(AdsRun, AFaceOpensForAVideoOnlyWhenItIsWatchedToItsEnd) {
+    struct Case {
+        const char* what;
+        const char* script;
+        float fillRate;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"watched to its end", "face_video_watched.json", 1, true},
+        {"closed early", "face_video_closed_early.json", 1, false},
+        {"no video loads", "face_video_watched.json", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDirectory tmp;
+        const std::string data = DataWithFillRate(tmp, c.fillRate);
+        const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / c.script;
+        std::string out, errors;
+        ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " +
+                                   (tmp / "home"),
+                               &out, &errors, data),
+                  0)
+            << errors;
+        const std::string asked = Dump(out, "asked"), after = Dump(out, "after");
+        ASSERT_FALSE(asked.empty()) << out;
+        ASSERT_FALSE(after.empty()) << out;
+        EXPECT_EQ(errors.find("Script: tap on"), std::string::npos) << "every tap found its control\n" << errors;
+        EXPECT_NE(asked.find(c.fillRate > 0 ? "\"RewardedAd\":{\"found\":true,\"active\":true"
+                                            : "\"AdsLoadingDialog\":{\"found\":true,\"active\":true"),
+                  std::string::npos)
+            << asked;
+        EXPECT_EQ(errors.find("SKIN_Alien_UNLOCKED") != std::string::npos, c.opened) << errors;
+        EXPECT_EQ(after.find("\"leftUnlockButton\":{\"found\":true,\"active\":true") != std::string::npos, !c.opened)
+            << "the unlock button stays while the face is closed: " << after;
+        EXPECT_EQ(after.find("\"AlertDialog\":{\"found\":true,\"active\":true") != std::string::npos, c.fillRate == 0)
+            << after;
+        SettingsStore store = SettingsStore::Open(tmp / "home/settings.db");
+        EXPECT_EQ(store.GetInt("FACE_alien", 0), c.opened ? 1 : 0);
     }
 }
 
