@@ -6,6 +6,10 @@
 #include <random>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/app/DesktopLinks.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/ScriptPlayer.h"
@@ -110,6 +114,13 @@ private:
 
 bool GameRun::OpenWindow() {
     if (options_.headless) return true;
+#if defined(__GLIBC__)
+    // A window's text textures and the GL driver's copies of them come and go in buffers of a
+    // megabyte or more. glibc raises its threshold for mapping such buffers on their own each time
+    // one is freed; past it they come from the heap, whose freed space stays resident. A fixed
+    // threshold gives them back to the system when freed (about 20 MB less at 1920x1080).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     device_ = GraphicsDevice::CreateWindowed(game_.title, options_.windowWidth, options_.windowHeight);
     if (!device_) {
         std::fprintf(stderr, "vexfold: no window could be opened (try --headless)\n");
