@@ -56,6 +56,7 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     session->GameMode = settings.mode;
     session->AiLevel = settings.level2;
     session->MapUIIndex = settings.map >= 0 ? settings.map + 1 : 0;
+    session->TwoPlayerSurvival = settings.twoPlayers;
     session->character1Picker = {0, settings.weapon1, 0};
     session->character2Picker = {1, settings.weapon2, 0};
     rt.scenes().LoadScene(GameSceneManager::GAMEPLAY_SCENE);

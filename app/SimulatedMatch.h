@@ -25,6 +25,7 @@ struct SimulatedMatchSettings {
     int level2 = 3;
     int weapon1 = 0, weapon2 = 0; // catalogue weapon indices, 0 random
     int map = -1;                 // arena index, -1 random
+    bool twoPlayers = false;      // Survival: a second player (the computer at fighter 2's stick too)
 };
 
 class SimulatedMatch {
