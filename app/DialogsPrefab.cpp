@@ -17,6 +17,7 @@
 #include "ui/dialogs/QuitDialog.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/dialogs/SettingDialog.h"
+#include "ui/dialogs/SurvivalEndDialog.h"
 
 namespace vf {
 namespace {
@@ -35,6 +36,7 @@ void AssignTemplates(DialogManager& manager) {
     manager.rateDialog = RateDialog::Build;
     manager.adsLoadingDialog = AdsLoadingDialog::Build;
     manager.alertDialog = AlertDialog::Build;
+    manager.survivalEndDialog = SurvivalEndDialog::Build;
 }
 
 void AssignBackActions(DialogManager& manager) {

@@ -52,6 +52,9 @@ public:
 
     // Raised after OnGameEnd has shown the result (the headless simulator listens to it).
     static Event<bool>& MatchEnded();
+    // Survival: raised when the continue is offered, and when the run ends (with the score).
+    static Event<>& SurvivalContinueOffered();
+    static Event<int>& SurvivalRunEnded();
 
     void Awake() override;
     void Start() override;
@@ -61,6 +64,12 @@ public:
     void SetupJoyStick();
     void SetWeaponCharacterWeapons(const CharacterPicker& picker1, const CharacterPicker& picker2);
     void CreateVsModeMap();
+    void CreateSurvivalMap();
+    // Puts fighter 2 on fighter 1's side (layers 8 and 9) against the Survival opponents.
+    void SetCharacterLayerInSurvial();
+    void RescureSurvivalPlayer();
+    void EndSurvialGame();
+    void SurvivalContinue_OnContinueComplete(bool watchedVideo);
     void DisplayerHealthBar();
     void ReadyComplete();
     void OnGameEnd(bool isPlayer1Win);
@@ -78,6 +87,8 @@ private:
     void UnpauseWeapon(Character* fighter, int weaponIndex);
     Routine ReplayAfter(float seconds);
     Routine FixMapAfter(float seconds);
+    void OfferSurvivalContinue();
+    Routine ShowSurvivalEndAfter(float seconds);
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
 
     int mapIndex_ = 0;
@@ -85,6 +96,7 @@ private:
     int loadingSubscription_ = 0;
     int healthBarSubscription_ = 0;
     int readySubscription_ = 0;
+    int continueSubscription_ = 0;
 };
 
 } // namespace vf

@@ -1,0 +1,64 @@
+#include "core/survival/SurvivalContinue.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+namespace {
+constexpr int kContinueCanvasOrder = 30000; // over the fight, its interface and the sticks
+} // namespace
+
+void SurvivalContinue::ShowRewardedVideo(const std::function<void(bool watched)>& done) { done(true); }
+
+SurvivalContinue* SurvivalContinue::Build() {
+    RectTransform* canvas = Widgets::MakeCanvas("SurvivalContinue", kContinueCanvasOrder);
+    RectTransform* backdrop = Widgets::MakeFill(canvas, "Backdrop");
+    Widgets::AddImage(backdrop, Palette::Ink.WithAlpha(0.6f));
+    RectTransform* panel = Widgets::MakeRect(canvas, "panel", {0.5f, 0.5f}, {0, 0}, {620, 360});
+    panel->SetPivot({0.5f, 0.5f});
+    Widgets::AddImage(panel, Palette::Panel, 28);
+    RectTransform* title = Widgets::MakeRect(panel, "Title", {0.5f, 1}, {0, -40}, {560, 80});
+    Widgets::AddTitle(title, "CONTINUE?", 64, Palette::Gold);
+    RectTransform* line = Widgets::MakeRect(panel, "Line", {0.5f, 1}, {0, -118}, {560, 40});
+    Widgets::AddText(line, "Watch a video to go on with full health", 26, Palette::Text);
+    Button* watch = Widgets::MakeButton(panel, "watchButton", "WATCH VIDEO", {0.5f, 0}, {-140, 60}, {250, 84});
+    Button* skip = Widgets::MakeButton(panel, "skipButton", "NO THANKS", {0.5f, 0}, {140, 60}, {250, 84}, Palette::Dusk);
+    for (Button* b : {watch, skip}) b->GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+    watch->focusFirst = true;
+    auto* prompt = canvas->gameObject()->AddComponent<SurvivalContinue>();
+    prompt->watchButton = watch;
+    prompt->skipButton = skip;
+    // Wired here, not when it wakes: it stays hidden (and asleep) until the first offer.
+    watch->onClick.Subscribe([prompt] { prompt->Answer(true); });
+    skip->onClick.Subscribe([prompt] { prompt->Answer(false); });
+    Instance = prompt;
+    canvas->gameObject()->SetActive(false);
+    return prompt;
+}
+
+void SurvivalContinue::Answer(bool watch) {
+    if (answered_) return;
+    if (!watch) {
+        Finish(false);
+        return;
+    }
+    ShowRewardedVideo([this](bool watched) { Finish(watched); });
+}
+
+void SurvivalContinue::Open() {
+    answered_ = false;
+    gameObject()->SetActive(true);
+}
+
+bool SurvivalContinue::IsOpen() const { return gameObject()->activeSelf(); }
+
+void SurvivalContinue::Finish(bool watched) {
+    if (answered_) return;
+    answered_ = true;
+    gameObject()->SetActive(false);
+    OnContinueComplete.Raise(watched);
+}
+
+} // namespace vf
