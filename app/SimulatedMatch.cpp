@@ -130,10 +130,12 @@ void SimulatedMatch::AimAtOpponents() {
 }
 
 void SimulatedMatch::AnswerContinue() {
-    if (!continuePending_ || !SurvivalContinue::Instance || !SurvivalContinue::Instance->IsOpen()) return;
+    if (!settings_.takeContinue || !continuePending_ || !SurvivalContinue::Instance ||
+        !SurvivalContinue::Instance->IsOpen())
+        return;
     continuePending_ = false;
-    continued_ = settings_.takeContinue;
-    SurvivalContinue::Instance->Answer(settings_.takeContinue);
+    continued_ = *settings_.takeContinue;
+    SurvivalContinue::Instance->Answer(*settings_.takeContinue);
 }
 
 SimulatedMatch::~SimulatedMatch() {

@@ -26,7 +26,9 @@ struct SimulatedMatchSettings {
     int weapon1 = 0, weapon2 = 0; // catalogue weapon indices, 0 random
     int map = -1;                 // arena index, -1 random
     bool twoPlayers = false;      // Survival: a second player (the computer at fighter 2's stick too)
-    bool takeContinue = false;    // Survival: the continue offered after the first defeat is taken
+    // Survival: the continue offered after the first defeat is taken (true) or declined (false);
+    // unset, it is left to the caller.
+    std::optional<bool> takeContinue;
 };
 
 class SimulatedMatch {

@@ -90,7 +90,7 @@ Options ReadOptions(const ParsedOptions& given) {
     o.threads = given.Int("threads", o.threads);
     o.dataDir = given.Text("data-dir");
     o.match.twoPlayers = given.Has("two-players");
-    o.match.takeContinue = given.Has("continue") && given.Text("continue") == "yes";
+    if (o.match.mode == GameMode::Survival) o.match.takeContinue = given.Has("continue") && given.Text("continue") == "yes";
     // A run lasts as long as the player holds out: a longer limit unless one is given.
     if (o.match.mode == GameMode::Survival && !given.Has("max-seconds")) o.maxSeconds = kSurvivalMaxSeconds;
     return o;
