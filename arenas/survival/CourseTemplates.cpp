@@ -13,6 +13,8 @@ using Gen = SurvivorMapGeneration;
 
 // Element origins sit at the generator's height; the floor between the hills is this far below.
 constexpr float kFloorBelow = Gen::kFloorTop - 1.5f;
+// The course's pieces draw over the floor they stand in.
+constexpr int kOrder = 10;
 
 ArenaPiece Box(PieceKind kind, Vector2 center, Vector2 size, Material material) {
     ArenaPiece piece;
@@ -35,7 +37,7 @@ GameObject* Stairs(Transform* parent, const char* name, bool down) {
         ArenaBuilder::BuildPiece(root, "step " + std::to_string(i),
                                  Box(PieceKind::Ground, {x, (kFloorBelow + top) * 0.5f - 0.5f},
                                      {step + 0.02f, top - kFloorBelow + 1}, Material::Stone),
-                                 i, 40 + i);
+                                 kOrder + i, 40 + i);
     }
     return root;
 }
@@ -46,7 +48,7 @@ GameObject* Flat(Transform* parent) {
     ArenaBuilder::BuildPiece(root, "top",
                              Box(PieceKind::Ground, {0, (kFloorBelow + top) * 0.5f - 0.5f},
                                  {Gen::kElementWidth, top - kFloorBelow + 1}, Material::Grass),
-                             0, 50);
+                             kOrder, 50);
     return root;
 }
 
@@ -55,7 +57,7 @@ GameObject* Platform(Transform* parent) {
     ArenaBuilder::BuildPiece(root, "deck",
                              Box(PieceKind::Platform, {0, 0}, {Gen::kPlatformWidth, Gen::kPlatformThickness},
                                  Material::Wood),
-                             0, 60);
+                             kOrder, 60);
     return root;
 }
 
@@ -63,7 +65,7 @@ GameObject* Platform(Transform* parent) {
 GameObject* Pad(Transform* parent) {
     GameObject* root = GameObject::Create("Propulseur", parent);
     ArenaBuilder::BuildPiece(root, "pad", Box(PieceKind::Bouncy, {Gen::kTopAbove + 0.3f, 0}, {0.6f, 3}, Material::Bounce),
-                             0, 70);
+                             kOrder + 1, 70);
     GameObject* zone = GameObject::Create("throw", root->transform());
     zone->SetLayer(10);
     auto* box = zone->AddComponent<BoxCollider2D>();
