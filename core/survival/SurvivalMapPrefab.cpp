@@ -9,6 +9,13 @@
 #include "arenas/survival/SurvivorMapGeneration.h"
 #include "core/control/PlayerDirection.h"
 #include "core/match/barre.h"
+#include "core/rig/Character.h"
+#include "core/rig/Equilibre.h"
+#include "core/rig/FighterPrefab.h"
+#include "core/rig/Jambe.h"
+#include "core/rig/Pied.h"
+#include "core/rig/RigTuning.h"
+#include "core/survival/skinad.h"
 #include "core/survival/Ai_HP.h"
 #include "core/survival/SurvivalMap.h"
 #include "core/survival/SurvivalOpponents.h"
@@ -30,6 +37,8 @@ constexpr int kFighterSprites = 11; // over the scenery, with the fighters
 constexpr float kOpponentRadius = 0.75f;
 // The first enable adds the speed-up: opponents start at 2.5 and reach 7.5 on their eleventh return.
 constexpr float kOpponentStartSpeed = 2.0f;
+// Stickmen wait above the hills and drop onto the course once it exists.
+constexpr float kStickmanStartY = 4;
 
 SpriteRenderer* Sprite(GameObject* go, Color color, int order) {
     auto* sprite = go->AddComponent<SpriteRenderer>();
@@ -88,6 +97,45 @@ GameObject* Opponent(Transform* parent, int index, barre* bar) {
     return go;
 }
 
+// A stickman opponent: the fighters' rig on the opponents' side, steered by the computer's rules,
+// with a skinad on every body part. It waits, frozen, until the course exists.
+GameObject* StickmanOpponent(Transform* parent, int index, barre* bar, const RigTuning& rig) {
+    FighterOptions options;
+    options.playerTwo = true;
+    options.spawn = {150.0f + 90.0f * static_cast<float>(index), kStickmanStartY};
+    Character* body = FighterPrefab::Build(rig, options);
+    if (!body) return nullptr;
+    GameObject* root = body->gameObject();
+    root->SetName("Stickman " + std::to_string(index));
+    root->transform()->SetParent(parent);
+    PlayerDirection* steering = body->playerDirection;
+    steering->AiMaster = true; // whoever holds the second stick, the computer steers it
+    for (Rigidbody2D* part : root->GetComponentsInChildren<Rigidbody2D>(true))
+        part->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    const std::vector<Equilibre*> balance = root->GetComponentsInChildren<Equilibre>(true);
+    const std::vector<Pied*> feet = root->GetComponentsInChildren<Pied>(true);
+    const std::vector<Jambe*> legs = root->GetComponentsInChildren<Jambe>(true);
+    const auto nth = [](const auto& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
+    for (Rigidbody2D* part : root->GetComponentsInChildren<Rigidbody2D>(true)) {
+        if (part->transform()->parent() != root->transform()) continue; // the body parts only
+        auto* skin = part->gameObject()->AddComponent<skinad>();
+        skin->Player1 = true;
+        skin->AiPart = true;
+        skin->AIParent = root;
+        skin->AIAllBody = root;
+        skin->FollowPlayer1 = steering;
+        skin->BoutAi = steering->gameObject();
+        skin->corpsCode1 = nth(balance, 0);
+        skin->corpsCode2 = nth(balance, 1);
+        skin->PiedCode1 = nth(feet, 0);
+        skin->PiedCode2 = nth(feet, 1);
+        skin->JambeCode1 = nth(legs, 0);
+        skin->JambeCode2 = nth(legs, 1);
+        skin->JoueurVIe = bar;
+    }
+    return root;
+}
+
 // The bar over the head: a dark frame one unit wide (scaled) with the fill the health bar draws.
 barre* HeadBar(GameObject* root, suiveur*& follower) {
     GameObject* holder = GameObject::Create("PlayerHP", root->transform());
@@ -138,6 +186,12 @@ GameObject* Build(Transform* parent) {
     opponents->course = generator;
     for (int i = 0; i < SurvivalMapPrefab::kOpponents; ++i)
         opponents->opponents.push_back(Opponent(group->transform(), i, bar));
+    if (auto rig = RigTuning::Load(); rig.Ok()) {
+        for (int i = 0; i < SurvivalMapPrefab::kStickmen; ++i)
+            StickmanOpponent(group->transform(), i, bar, *rig.Value());
+    } else {
+        Log::Error("Survival course: no stickman opponents: " + rig.Error());
+    }
     return root;
 }
 

@@ -13,7 +13,9 @@ namespace SurvivalMapPrefab {
 
 inline constexpr const char* kFolder = "SurvivalCourse";
 // Opponents the course keeps in play at once.
-inline constexpr int kOpponents = 3;
+inline constexpr int kOpponents = 2;
+// Stickman opponents (the fighters' rig) waiting along the course; each is beaten once.
+inline constexpr int kStickmen = 1;
 // The course's background, among the arenas' backgrounds behind the fight.
 inline constexpr const char* kBackgroundName = "SurvivalBackground";
 
