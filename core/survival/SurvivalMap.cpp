@@ -18,7 +18,17 @@ void SurvivalMap::SetFullHp() {
 
 void SurvivalMap::Awake() { Instance = this; }
 
+namespace {
+// The opponents' violet with an angry face: never mistaken for either player.
+constexpr CharacterPicker kOpponentLook{4, 0, 3};
+} // namespace
+
 void SurvivalMap::Start() {
+    for (Character* stickman : stickmen)
+        if (stickman) {
+            stickman->SetColor(kOpponentLook);
+            stickman->SetFace(kOpponentLook, true);
+        }
     GameBegin* match = GameBegin::Instance;
     if (!PlayerHP || !match || !match->Character1) return;
     PlayerHP->Joueur = match->Character1->Tete;

@@ -3,11 +3,14 @@
 // watched video refills.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace vf {
 
+class Character;
 class barre;
 class suiveur;
 
@@ -16,6 +19,8 @@ public:
     static inline thread_local SurvivalMap* Instance = nullptr;
 
     Ref<suiveur> PlayerHP;
+    // The stickman opponents, dressed in the opponents' look when the course starts.
+    std::vector<Ref<Character>> stickmen;
 
     // The survival bar: the first under PlayerHP, inactive ones included.
     barre* Bar() const;

@@ -188,7 +188,8 @@ GameObject* Build(Transform* parent) {
         opponents->opponents.push_back(Opponent(group->transform(), i, bar));
     if (auto rig = RigTuning::Load(); rig.Ok()) {
         for (int i = 0; i < SurvivalMapPrefab::kStickmen; ++i)
-            StickmanOpponent(group->transform(), i, bar, *rig.Value());
+            if (GameObject* stickman = StickmanOpponent(group->transform(), i, bar, *rig.Value()))
+                map->stickmen.push_back(stickman->GetComponent<Character>());
     } else {
         Log::Error("Survival course: no stickman opponents: " + rig.Error());
     }
