@@ -4,10 +4,13 @@
 #include "core/pause/GamePlayMenu.h"
 #include "core/pause/PauseDialogPrefab.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameSceneManager.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/FacePickerDialog.h"
+#include "ui/ShopDialog.h"
+#include "ui/UnlockButton.h"
 #include "ui/WeaponPickerDialog.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/AdsLoadingDialog.h"
@@ -24,9 +27,12 @@ namespace {
 
 // Above the screens, the fight's interface and the loading cover's fade-in.
 constexpr int kDialogCanvasOrder = 300;
+// Over each selection-screen fighter's legs, clear of the pickers that slide over the middle.
+constexpr Vector2 kUnlockButtonFromCorner{180, 270};
 
 void AssignTemplates(DialogManager& manager) {
     manager.settingDialog = SettingDialog::Build;
+    manager.coinShopDialog = ShopDialog::Build;
     manager.confirmDialog = ConfirmDialog::Build;
     manager.colorPickerDialog = ColorPickerDialog::Build;
     manager.facePickerDialog = FacePickerDialog::Build;
@@ -66,6 +72,10 @@ void DialogsPrefab::Build(GameObject* servicesRoot) {
     manager->dialogParent = canvas->transform();
     AssignTemplates(*manager);
     AssignBackActions(*manager);
+    // Made before the dialogs, so an open dialog's backdrop covers them.
+    manager->leftUnlockButton = UnlockButton::Build(canvas, "leftUnlockButton", {0, 0}, kUnlockButtonFromCorner);
+    manager->rightUnlockButton = UnlockButton::Build(
+        canvas, "rightUnlockButton", {1, 0}, {-kUnlockButtonFromCorner.x, kUnlockButtonFromCorner.y});
 }
 
 } // namespace vf

@@ -131,6 +131,7 @@ FightScene::Built FightScene::Build() {
     follow->Joueur2 = built.fighter2->Corps1;
 
     DualJoystickTouchContoller* sticks = StickCanvas::Build();
+    sticks->fighters = {built.fighter1, built.fighter2};
     if (!FightSetup::Current().practice) {
         auto* match = GameObject::Create("GameBegin")->AddComponent<GameBegin>();
         match->Character1 = built.fighter1;

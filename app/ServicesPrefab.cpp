@@ -11,18 +11,61 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/AdNetwork.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "services/AdHelper.h"
+#include "services/AdsManager.h"
 #include "services/GameSceneManager.h"
 #include "services/HandleFireBase.h"
 #include "services/LoadingController.h"
 #include "services/LoadingElement.h"
 #include "services/LocalAnalyticController.h"
+#include "services/NotificationController.h"
 #include "services/RemoteSettingController.h"
 #include "services/SceneMusic.h"
 #include "services/SoundManager.h"
+#include "ui/AdCards.h"
+#include "ui/dialogs/AdsLoadingDialog.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace vf {
+
+namespace {
+
+// The ad pacing always; the ads themselves only in a run with an ad network (the game, not the
+// simulator or most tests).
+void AddAds(GameObject* root) {
+    auto* helper = root->AddComponent<AdHelper>();
+    helper->prompts.showLoading = [] {
+        if (AdsLoadingDialog* loading = AdsLoadingDialog::Instance()) loading->Show();
+    };
+    helper->prompts.closeLoading = [] {
+        // The stack closes it only while it is the top dialog.
+        AdsLoadingDialog* loading = AdsLoadingDialog::Instance();
+        if (DialogManager* manager = DialogManager::Instance(); manager && loading) manager->CloseDialog(loading);
+    };
+    helper->prompts.showAlert = [](const std::string& message) {
+        if (AlertDialog* alert = AlertDialog::Instance()) {
+            alert->SetMessage(message);
+            alert->Show();
+        }
+    };
+    AdNetwork* network = AdNetwork::Current();
+    if (!network) return;
+    auto* ads = root->AddComponent<AdsManager>();
+    const AdUnits& units = network->settings().units;
+    ads->appID_Android = units.appID_Android;
+    ads->instertitial_Android = units.instertitial_Android;
+    ads->reward_Android = units.reward_Android;
+    ads->appID_IOS = units.appID_IOS;
+    ads->instertitial_IOS = units.instertitial_IOS;
+    ads->reward_IOS = units.reward_IOS;
+    root->AddComponent<AdCards>();
+}
+
+} // namespace
 
 GameObject* ServicesPrefab::Build() {
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
@@ -48,6 +91,7 @@ GameObject* ServicesPrefab::Build() {
     root->AddComponent<RemoteSettingController>();
     root->AddComponent<LocalAnalyticController>();
     root->AddComponent<HandleFireBase>();
+    root->AddComponent<NotificationController>();
     root->AddComponent<GameSceneManager>();
     auto* loading = root->AddComponent<LoadingController>();
 
@@ -66,6 +110,7 @@ GameObject* ServicesPrefab::Build() {
 
     loading->loadingElement = LoadingScreen::Build(root->transform());
     DialogsPrefab::Build(root);
+    AddAds(root);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "app/VexfoldGame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -17,14 +18,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Art.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AdNetworkSettings.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/FileNotifications.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataPaths.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "progression/GameData.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
+#include "services/NotificationData.h"
 #include "services/Skeletons.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/OutboundLinks.h"
@@ -52,6 +60,35 @@ void ReportLines(const std::string& message) {
 void EnsureRemoteConfig(const std::string& path) {
     if (std::filesystem::exists(path)) return;
     std::ofstream(path) << "{\n  \"ShowAdsWithTime\": false,\n  \"Time_Ads\": 60,\n  \"Time_Rate\": 320\n}\n";
+}
+
+// The local ad network's units and behaviour (data/Data/Ads.json).
+Result<AdNetworkSettings> LoadAdSettings() {
+    Result<nlohmann::json> json = DataFolder::ReadJson(AdNetworkSettings::kFile);
+    if (!json) return Fail(json.Error());
+    return AdNetworkSettings::FromJson(*json, DataFolder::DisplayName(AdNetworkSettings::kFile));
+}
+
+// Where the reminders go: a window on a desktop with a session bus hands them to its timers and
+// notification service; anything else (headless runs, no bus) only writes the schedule file.
+void InstallReminders(bool headless, const DataPaths& paths) {
+    const std::string schedule = paths.File(NotificationSchedule::kFileName);
+    if (!headless) {
+        const std::string units = DesktopNotifications::UnitDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!DesktopNotifications::HasSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"))) {
+            Log::Info("Notifications: no D-Bus session, so reminders are only planned in " + schedule);
+        } else if (units.empty() || error) {
+            Log::Info("Notifications: no home directory for the desktop's timers or no path of this program, so "
+                      "reminders are only planned in " + schedule);
+        } else {
+            LocalNotifications::Install(std::make_unique<DesktopNotifications>(DesktopNotificationsSetup{
+                units, schedule, {program.string(), "notify", "--data-dir", paths.Directory()}, RunCommand}));
+            return;
+        }
+    }
+    LocalNotifications::Install(std::make_unique<FileNotifications>(schedule));
 }
 
 // The match and the practice run asked for, from options already checked.
@@ -102,6 +139,8 @@ bool LoadContent(Runtime& runtime, bool headless) {
     Result<int> weapons = WeaponCatalog::Load();
     keep(weapons.Error());
     keep(OutboundLinks::Load().Error());
+    keep(LoadAdSettings().Error());
+    keep(NotificationData::Load().Error());
     // The files that did load are checked against one another.
     auto keepAll = [&errors](std::vector<std::string> more) {
         for (std::string& error : more) errors.push_back(std::move(error));
@@ -129,12 +168,16 @@ GameDefinition Definition() {
         Entry("weapon2", "fighter 2's weapon").Needs("practice"),
         Entry("face2", "fighter 2's face").Needs("practice"),
         Entry("color2", "fighter 2's colour").Needs("practice"),
+        Option::Flag("no-ads", "no interstitials between matches (rewarded videos, which you ask for, still play)"),
     };
     game.setup = [](Runtime& runtime, const AppOptions& options, const DataPaths& paths) {
         RemoteConfigService::SetDefaultFile(paths.File("remote_config.json"));
         if (paths.Ready()) EnsureRemoteConfig(paths.File("remote_config.json"));
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
+        InstallReminders(options.headless, paths);
         if (!LoadContent(runtime, options.headless)) return false;
+        // The game's ads come from the local network (the simulator and the tests have none).
+        runtime.Add(std::make_unique<AdNetwork>(runtime, *LoadAdSettings()));
         // The focus rings in the house colours: gold for the shared one, each player's side colour.
         FocusRingStyle& ring = EventSystem::Of(runtime).navigator().style;
         ring.colors = {Palette::Gold, Palette::Blue, Palette::Red};
@@ -145,6 +188,7 @@ GameDefinition Definition() {
     game.applyOptions = [](const AppOptions& options) {
         std::string error = MatchOptions::CheckCatalogue(options.given, *GameData::LoadCatalogue().Value());
         if (error.empty()) ReadFightSetup(options.given);
+        AdHelper::NoInterstitials = options.given.Has("no-ads");
         return error;
     };
     // The game opens on the home screen behind the splash; asking for a match or a practice run on

@@ -490,19 +490,25 @@ void VoidArt(GameObject* object, const ArenaPiece& piece) {
     float top = G::MaxY(outline);
     float minX = outline[0].x, maxX = outline[0].x;
     for (Vector2 p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    // The pit darkens towards the kill line, then stays black down past the view.
+    // The pit darkens towards the kill line in one soft band, then stays black down past the
+    // view. The band ends opaque over the top of the opaque floor: two see-through shapes that
+    // only meet would let the sky show through the soft edges where they meet, a hard light seam.
+    constexpr Color kDark{0.02f, 0.02f, 0.05f, 1};
+    constexpr float kBandAbove = 10, kBandBelow = 4, kOverlap = 1;
     GameObject* shadow = GameObject::Create("abyss", object->transform());
     shadow->transform()->SetPosition(Vector2{(minX + maxX) * 0.5f, top});
     auto* fade = shadow->AddComponent<GradientRenderer>();
     fade->sortingLayerOrder = ArenaSorting::kPitShadow;
-    fade->size = {maxX - minX, 12};
-    fade->offset = {0, 4};
-    fade->top = Color{0.02f, 0.02f, 0.05f, 0};
-    fade->bottom = Color{0.02f, 0.02f, 0.05f, 0.92f};
+    fade->sortingOrder = 1;
+    fade->size = {maxX - minX, kBandAbove + kBandBelow};
+    fade->offset = {0, (kBandAbove - kBandBelow) * 0.5f};
+    fade->top = kDark.WithAlpha(0);
+    fade->bottom = kDark;
     auto* floor = shadow->AddComponent<SceneryRenderer>();
     floor->sortingLayerOrder = ArenaSorting::kPitShadow;
     float w = (maxX - minX) * 0.5f;
-    floor->AddPolygon({{-w, -40}, {w, -40}, {w, -2}, {-w, -2}}, Color{0.02f, 0.02f, 0.05f, 0.92f});
+    const float floorTop = -kBandBelow + kOverlap;
+    floor->AddPolygon({{-w, -40}, {w, -40}, {w, floorTop}, {-w, floorTop}}, kDark);
 }
 
 } // namespace

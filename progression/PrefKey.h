@@ -23,6 +23,8 @@ inline constexpr const char* PlayDayCount = "PlayDayCount";
 inline constexpr const char* CALM_EFFECTS = "CALM_EFFECTS";
 // The first-match hints the player has acted on, one bit each (FirstMatchHints::Hint).
 inline constexpr const char* HINTS_DONE = "HINTS_DONE";
+// Whether interstitials show between matches (rewarded videos, which the player asks for, always do).
+inline constexpr const char* SHOW_INTERSTITIALS = "SHOW_INTERSTITIALS";
 inline constexpr const char* HighScore = "HighScore";
 
 } // namespace vf::PrefKey

@@ -13,7 +13,8 @@ SaveGameData::Values::Values()
       bestSurvivalScore(PrefKey::BEST_SURVIVAL_SCORE, 0), rateButtonClicked(PrefKey::RateButtonClickKey, false),
       playGameCountPerDay(PrefKey::PlayGameCountPerDay, 0), playGameCount(PrefKey::PlayGameCount, 0),
       dayID(PrefKey::DayID, -1), playDayCount(PrefKey::PlayDayCount, 0),
-      calmEffects(PrefKey::CALM_EFFECTS, false), hintsDone(PrefKey::HINTS_DONE, 0) {}
+      calmEffects(PrefKey::CALM_EFFECTS, false), hintsDone(PrefKey::HINTS_DONE, 0),
+      showInterstitials(PrefKey::SHOW_INTERSTITIALS, true) {}
 
 SaveGameData::Values& SaveGameData::Get() {
     thread_local Values values;

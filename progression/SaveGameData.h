@@ -31,6 +31,7 @@ private:
         MInt playDayCount;
         MBool calmEffects;
         MInt hintsDone;
+        MBool showInterstitials;
         Values();
     };
 
@@ -53,6 +54,7 @@ public:
     static MInt& PlayDayCount() { return Get().playDayCount; }
     static MBool& CalmEffects() { return Get().calmEffects; }
     static MInt& HintsDone() { return Get().hintsDone; }
+    static MBool& ShowInterstitials() { return Get().showInterstitials; }
 
     // Asks the store to write pending changes to storage at once.
     static void Save();

@@ -34,7 +34,13 @@ Event<>& GameSceneManager::OnLoadingComplete() {
     return event;
 }
 
+Event<>& GameSceneManager::OnLoadStart() {
+    thread_local Event<> event;
+    return event;
+}
+
 void GameSceneManager::LoadScene(int sceneIndex) {
+    OnLoadStart().Raise();
     if (!Instance()) {
         Log::Error("GameSceneManager: no scene loader exists; scene " + std::to_string(sceneIndex) + " not loaded");
         return;

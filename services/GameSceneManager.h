@@ -20,6 +20,8 @@ public:
 
     // Raised when a loaded scene is ready. Raising it with no subscribers is harmless.
     static Event<>& OnLoadingComplete();
+    // Raised first thing in every LoadScene, before the scene shown starts to go.
+    static Event<>& OnLoadStart();
 
     static void LoadScene(int sceneIndex);
     void LoadSceneWithLoading(int sceneIndex);

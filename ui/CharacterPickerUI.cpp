@@ -212,6 +212,12 @@ void CharacterPickerUI::SetFace(int index) {
     if (headOutlineImage) headOutlineImage->gameObject()->SetActive(!face.FullHead);
 }
 
+void CharacterPickerUI::OnFaceUnlocked() {
+    for (Image* face : {faceImage.Get(), gokuTocdaiImage.Get()})
+        if (face) face->color = Color::White();
+    if (faceLockedMark) faceLockedMark->SetActive(false);
+}
+
 void CharacterPickerUI::SetColor(int index) {
     GameData* data = GameData::Instance();
     if (!data || index < 0 || index >= static_cast<int>(data->Colors.size())) {

@@ -74,6 +74,9 @@ public:
     void SetColor(int index);
     void Outline_OnValueChange(bool outline);
 
+    // The chosen face was opened: the preview loses its locked tint and padlock.
+    void OnFaceUnlocked();
+
     void OnWeaponButtonClick();
     void OnFaceButtonClick();
     void OnColorButtonClick();

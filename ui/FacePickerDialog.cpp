@@ -14,6 +14,7 @@
 #include "ui/ButtonFace.h"
 #include "ui/MenuIcons.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace vf {
 namespace {
@@ -143,6 +144,17 @@ void FacePickerDialog::SelectButton(int index) {
     for (ButtonFace* other : buttons)
         if (other) other->GetComponent<Button>()->focusFirst = other == button;
     if (characterPicker) characterPicker->SetFace(index);
+    if (DialogManager* manager = DialogManager::Instance(); manager && characterPicker)
+        manager->ShowUnlockButton(characterPicker->showType == DialogShowType::FormLeft, index);
+    lastSelectIndex = index;
+    if (GameData* data = GameData::Instance()) lastSelectFace = &data->Faces[static_cast<size_t>(index)];
+}
+
+void FacePickerDialog::UnlockCurrentButton() {
+    if (lastSelectIndex < 0 || lastSelectIndex >= static_cast<int>(buttons.size())) return;
+    if (ButtonFace* button = buttons[static_cast<size_t>(lastSelectIndex)])
+        for (GameObject* mark : {button->LockBlack.Get(), button->LockCoin.Get(), button->LockVideo.Get()})
+            if (mark) mark->SetActive(false);
 }
 
 void FacePickerDialog::SetPlayerColor(Color playerColor) {

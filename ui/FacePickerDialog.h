@@ -16,6 +16,8 @@ class FaceData;
 class FacePickerDialog final : public PickerDialogOf<FacePickerDialog> {
 public:
     std::vector<Ref<ButtonFace>> buttons;
+    int lastSelectIndex = 0;
+    const FaceData* lastSelectFace = nullptr;
 
     static FacePickerDialog* Build(Transform* parent);
 
@@ -27,6 +29,8 @@ public:
     void FirstSelectButton();
     void SelectButton(int index);
     void SetPlayerColor(Color playerColor);
+    // The last selected face was opened: its button loses the lock marks.
+    void UnlockCurrentButton();
 
 private:
     ButtonFace* MakeButton(int index, const FaceData& face);

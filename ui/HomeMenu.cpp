@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Art.h"
 #include "platform/graphics/Camera.h"
@@ -18,8 +17,11 @@
 #include "services/RemoteSettingController.h"
 #include "services/SceneMusic.h"
 #include "services/TransformUtil.h"
+#include "ui/CoinSpawnUI.h"
+#include "ui/CoinText.h"
 #include "ui/FighterPreview.h"
 #include "ui/MenuIcons.h"
+#include "ui/ShopDialog.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/dialogs/SettingDialog.h"
@@ -131,9 +133,10 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     Image* coin = Widgets::AddImage(Widgets::MakeRect(shopRect, "Coin", {0, 0.5f}, {12, 0}, {54, 54}), Color::White());
     coin->drawing = MenuIcons::Coin();
     coin->raycastTarget = false;
-    home->coinText =
+    Text* amount =
         Widgets::AddTitle(Widgets::MakeRect(shopRect, "Amount", {1, 0.5f}, {-18, 0}, {130, 54}), "0", 36, Palette::Gold);
-    home->coinText->alignment = TextAnchor::MiddleRight;
+    amount->alignment = TextAnchor::MiddleRight;
+    shop->gameObject()->AddComponent<CoinText>()->coinText = amount;
     home->shopButton = shop;
 
     const float step = kCardSize.x + kCardGap;
@@ -145,6 +148,8 @@ GameObject* HomeMenu::Build(const FighterFigure& figure) {
     home->versusButton = cards[1];
     home->survialButton = cards[2];
     home->tournamentButton = cards[3];
+    // Last, so its dark covers the whole screen but the coin counter.
+    CoinSpawnUI::Build(canvas, shopRect, coin->GetComponent<RectTransform>());
     return canvas->gameObject();
 }
 
@@ -159,20 +164,12 @@ void HomeMenu::Awake() {
     if (versusButton) versusButton->onClick.Subscribe([this] { OnVersusButtonClicked(); });
     if (survialButton) survialButton->onClick.Subscribe([this] { OnSurvialButtonClicked(); });
     if (tournamentButton) tournamentButton->onClick.Subscribe([this] { OnTournamentButtonClicked(); });
-    ShowCoins(SaveGameData::Coin().Value());
-    coinSubscription_ = SaveGameData::Coin().OnValueChange.Subscribe([this](int coins) { ShowCoins(coins); });
 }
 
 void HomeMenu::Start() {
     // The tournament's JustFighting flag is cleared here once the tournament exists.
     OfferRatingPrompt();
     if (SceneMusic::Instance) SceneMusic::Instance->UpdateMusic();
-}
-
-void HomeMenu::OnDestroy() { SaveGameData::Coin().OnValueChange.Unsubscribe(coinSubscription_); }
-
-void HomeMenu::ShowCoins(int coins) {
-    if (coinText) coinText->text = std::to_string(coins);
 }
 
 void HomeMenu::OfferRatingPrompt() {
@@ -202,6 +199,8 @@ void HomeMenu::OnSettingButtonClicked() {
     if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
 }
 
-void HomeMenu::OnShopButtonClicked() { Log::Info("HomeMenu: the coin shop is not in the game yet"); }
+void HomeMenu::OnShopButtonClicked() {
+    if (ShopDialog* shop = ShopDialog::Instance()) shop->Show();
+}
 
 } // namespace vf

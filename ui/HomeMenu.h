@@ -11,7 +11,6 @@ namespace vf {
 
 class Button;
 class GameObject;
-class Text;
 struct FighterFigure;
 
 class HomeMenu final : public Component {
@@ -22,7 +21,6 @@ public:
     Ref<Button> versusButton;
     Ref<Button> survialButton;
     Ref<Button> tournamentButton;
-    Ref<Text> coinText;
 
     // The screen's canvas with everything on it; `figure` is the fighter it shows.
     static GameObject* Build(const FighterFigure& figure);
@@ -33,7 +31,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void OnSingleButtonClicked();
     void OnVersusButtonClicked();
@@ -44,9 +41,6 @@ public:
 
 private:
     void OfferRatingPrompt();
-    void ShowCoins(int coins);
-
-    int coinSubscription_ = 0;
 };
 
 } // namespace vf

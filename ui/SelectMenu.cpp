@@ -17,13 +17,16 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SceneMusic.h"
 #include "services/TransformUtil.h"
 #include "ui/CharacterPickerUI.h"
+#include "ui/CoinText.h"
 #include "ui/MapUIScrollView.h"
 #include "ui/MenuIcons.h"
+#include "ui/ShopDialog.h"
 #include "ui/SkinLockedUI.h"
 #include "ui/TourmentLevelSelect.h"
 #include "ui/Widgets.h"
@@ -83,9 +86,10 @@ void BuildTopBar(RectTransform* canvas, SelectMenu* menu) {
 
     Button* coins = Widgets::MakeButton(canvas, "coinButton", "", {1, 1}, {-24, -16}, {210, 72}, Palette::Dusk);
     AddIcon(RectOf(coins), "Coin", {0, 0.5f}, {12, 0}, {50, 50}, MenuIcons::Coin());
-    menu->coinText = Widgets::AddTitle(Widgets::MakeRect(RectOf(coins), "Amount", {1, 0.5f}, {-18, 0}, {130, 50}), "0",
-                                       34, Palette::Gold);
-    menu->coinText->alignment = TextAnchor::MiddleRight;
+    Text* amount = Widgets::AddTitle(Widgets::MakeRect(RectOf(coins), "Amount", {1, 0.5f}, {-18, 0}, {130, 50}), "0",
+                                     34, Palette::Gold);
+    amount->alignment = TextAnchor::MiddleRight;
+    coins->gameObject()->AddComponent<CoinText>()->coinText = amount;
     menu->coinButton = coins;
 }
 
@@ -268,8 +272,6 @@ void SelectMenu::Awake() {
     if (easyRewardText) easyRewardText->text = std::to_string(kEasyRewardCoin);
     if (normalRewardText) normalRewardText->text = std::to_string(kNormalRewardCoin);
     if (hardRewardText) hardRewardText->text = std::to_string(kHardRewardCoin);
-    ShowCoins(SaveGameData::Coin().Value());
-    coinSubscription_ = SaveGameData::Coin().OnValueChange.Subscribe([this](int coins) { ShowCoins(coins); });
 }
 
 void SelectMenu::Start() {
@@ -279,7 +281,6 @@ void SelectMenu::Start() {
 void SelectMenu::Update() { CopyPickersToSession(); }
 
 void SelectMenu::OnDestroy() {
-    SaveGameData::Coin().OnValueChange.Unsubscribe(coinSubscription_);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -288,10 +289,6 @@ void SelectMenu::CopyPickersToSession() const {
     if (!session) return;
     if (character1UIPicker) session->character1Picker = character1UIPicker->picker;
     if (character2UIPicker) session->character2Picker = character2UIPicker->picker;
-}
-
-void SelectMenu::ShowCoins(int coins) {
-    if (coinText) coinText->text = std::to_string(coins);
 }
 
 void SelectMenu::DisplayGameMode(GameMode gameMode) {
@@ -399,7 +396,9 @@ void SelectMenu::OnMirrorButtonClicked() {
     DisplayMirrorButton(session->RandomSameWeapon);
 }
 
-void SelectMenu::OnCloseButtonClicked() { Log::Info("SelectMenu: the coin shop is not in the game yet"); }
+void SelectMenu::OnCloseButtonClicked() {
+    if (ShopDialog* shop = ShopDialog::Instance()) shop->Show();
+}
 
 void SelectMenu::OnBackButtonClicked() { GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE); }
 
@@ -422,7 +421,7 @@ void SelectMenu::OnPlayButtonclicked() {
               Describe(session->character1Picker) + ", fighter 2 " + Describe(session->character2Picker) +
               ", arena entry " + std::to_string(session->MapUIIndex) + ", computer level " +
               std::to_string(session->AiLevel));
-    // The interstitial chance of each mode (TryShowIntersittialWithPercent) comes with the ads.
+    if (AdHelper* ads = AdHelper::Instance()) ads->TryShowIntersittialWithPercent(AdHelper::StartRate(session->GameMode));
     switch (session->GameMode) {
     case GameMode::Single:
         FireBaseController::PushEvent(FireBaseController::SINGLE_MODE_PLAY);

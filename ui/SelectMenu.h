@@ -68,7 +68,6 @@ public:
     Ref<GameObject> character2SelectButton;
     Ref<GameObject> _vsImage;
     Ref<Text> aiLevelText;
-    Ref<Text> coinText;
     Ref<Text> modeTitle;
     Ref<Image> playersIcon;
     Ref<Text> playersText;
@@ -113,10 +112,8 @@ private:
     void UsePlayerPanels();
     void OnTournamentModeClicked(TournamentMode mode);
     void CopyPickersToSession() const;
-    void ShowCoins(int coins);
 
     TournamentMode tournamentMode_ = TournamentMode::Easy;
-    int coinSubscription_ = 0;
 };
 
 } // namespace vf

@@ -7,6 +7,7 @@
 #include "core/match/PlayerTextDisplay.h"
 #include "core/match/ReadyFightingAnimation.h"
 #include "core/match/ResultMenu.h"
+#include "core/match/SkillCue.h"
 #include "core/match/barre.h"
 #include "core/pause/GamePlayMenu.h"
 #include "core/pause/SlowmotionController.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/Skeletons.h"
+#include "ui/ReardInGameCoin.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -28,6 +30,10 @@ namespace {
 
 constexpr float kBarWidth = 430;
 constexpr float kBarHeight = 26;
+constexpr Vector2 kSkillTagSize{74, 28};
+constexpr Vector2 kSkillGaugeSize{200, 10};
+// The weapon's name starts after the skill tag.
+constexpr float kWeaponNameIndent = 84;
 // Above the sticks' touch areas (which cover the whole screen), so a tap reaches the pause button.
 constexpr int kMenuCanvasOrder = 60;
 constexpr float kPauseButtonSize = 84;
@@ -55,17 +61,49 @@ void AddPop(GameObject* go, float fadeOutAt = -1) {
     ani->playAutomatically = true;
 }
 
-GameObject* ResultText(RectTransform* canvas, const char* name, const std::string& text, Color color,
-                       const std::string& subtitle = "") {
+GameObject* ResultText(RectTransform* canvas, const char* name, const std::string& text, Color color) {
     RectTransform* rect = Widgets::MakeRect(canvas, name, {0.5f, 0.5f}, {0, 80}, {1000, 150});
     Widgets::AddTitle(rect, text, 110, color);
-    if (!subtitle.empty()) {
-        RectTransform* sub = Widgets::MakeRect(rect, "Subtitle", {0.5f, 0}, {0, -40}, {800, 50});
-        Widgets::AddTitle(sub, subtitle, 36, Palette::Text);
-    }
     AddPop(rect->gameObject());
     rect->gameObject()->SetActive(false);
     return rect->gameObject();
+}
+
+// The skill cue at the bar's outer end under it: the "SKILL" tag, and under the tag and the
+// weapon's name the charge gauge, which fills away from the screen's edge.
+void SkillCueUnder(RectTransform* holder, RectTransform* weaponName, bool right, Color side) {
+    const float sign = right ? -1.0f : 1.0f;
+    const float edge = right ? 1.0f : 0.0f;
+    RectTransform* tag = Widgets::MakeRect(holder, "SkillTag", {edge, 0}, {sign * kSkillTagSize.x / 2, -20}, kSkillTagSize);
+    tag->SetPivot({0.5f, 0.5f});
+    Image* face = Widgets::AddImage(tag, SkillCue::FaceColor(false), kSkillTagSize.y / 2);
+    face->outlineWidth = 3;
+    face->outlineColor = Palette::Ink;
+    face->raycastTarget = false;
+    RectTransform* letters = Widgets::MakeFill(tag, "Letters");
+    Text* text = Widgets::AddText(letters, "SKILL", 17, SkillCue::LetterColor(false), TextAnchor::MiddleCenter, true);
+    text->raycastTarget = false;
+
+    RectTransform* gauge = Widgets::MakeRect(holder, "SkillGauge", {edge, 0}, {0, -50}, kSkillGaugeSize);
+    Widgets::AddImage(gauge, Palette::Ink, kSkillGaugeSize.y / 2)->raycastTarget = false;
+    RectTransform* fill = Widgets::MakeRect(gauge, "Fill", {edge, 0.5f}, {sign * 2, 0},
+                                            {kSkillGaugeSize.x - 4, kSkillGaugeSize.y - 4});
+    Image* fillImage = Widgets::AddImage(fill, side, (kSkillGaugeSize.y - 4) / 2);
+    fillImage->raycastTarget = false;
+
+    auto* cue = holder->gameObject()->AddComponent<SkillCue>();
+    cue->playerTwo = right;
+    cue->side = side;
+    cue->tag = tag->gameObject();
+    cue->tagFace = face;
+    cue->tagText = text;
+    cue->gauge = gauge->gameObject();
+    cue->gaugeFill = fill;
+    cue->gaugeFillImage = fillImage;
+    cue->weaponName = weaponName;
+    cue->nameIndent = kWeaponNameIndent;
+    tag->gameObject()->SetActive(false);
+    gauge->gameObject()->SetActive(false);
 }
 
 // One health bar: a frame, the fighter's label, and a unit-sized fill that the health component
@@ -108,10 +146,12 @@ GameObject* HealthBar(RectTransform* canvas, bool right, Color side) {
         t->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         return r->gameObject();
     };
-    // The fighter's weapon, named under the bar on its side (the match controller fills it in).
+    // The fighter's weapon, named under the bar on its side (the match controller fills it in),
+    // after the skill cue.
     RectTransform* weapon = Widgets::MakeRect(holder, "WeaponLabel", {right ? 1.0f : 0.0f, 0}, {0, -34}, {300, 30});
     Text* weaponText = Widgets::AddTitle(weapon, "", 22, Palette::Text);
     weaponText->alignment = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    SkillCueUnder(holder, weapon, right, side);
     GameObject* versusLabel = label("VersusLabel", right ? "PLAYER 2" : "PLAYER 1");
     GameObject* soloLabel = label("SoloLabel", right ? "CPU" : "YOU");
     auto* names = holder->gameObject()->AddComponent<PlayerTextDisplay>();
@@ -230,7 +270,9 @@ void FightHud::Build(GameBegin* match) {
     match->LeftHealthBar = HealthBar(canvas, false, Palette::Blue);
     match->RightHealthBar = HealthBar(canvas, true, Palette::Red);
     match->winText = ResultText(canvas, "WinText", "YOU WIN!", Palette::Gold);
-    match->WinTextWithCoin = ResultText(canvas, "WinTextWithCoin", "YOU WIN!", Palette::Gold, "Victory!");
+    ReardInGameCoin::Parts win = ReardInGameCoin::Build(canvas);
+    AddPop(win.title->gameObject());
+    match->WinTextWithCoin = win.root;
     match->loseText = ResultText(canvas, "LoseText", "YOU LOSE", Palette::Red);
     match->player1WinText = ResultText(canvas, "Player1WinText", "PLAYER 1 WINS!", Palette::Blue);
     match->player2WinText = ResultText(canvas, "Player2WinText", "PLAYER 2 WINS!", Palette::Red);

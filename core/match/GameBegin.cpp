@@ -32,6 +32,7 @@
 #include "progression/GameManager.h"
 #include "progression/HighScore.h"
 #include "progression/SaveGameData.h"
+#include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
 #include "services/SoundManager.h"
@@ -98,6 +99,7 @@ void GameBegin::Awake() {
     GameManager* session = GameManager::Instance();
     if (session && session->GameMode == GameMode::Single)
         FireBaseController::PushEventLevelAI_SingleMode_MATCH(session->AiLevel);
+    if (session && session->GameMode == GameMode::Tournament) ++AdHelper::TournamentCount;
 }
 
 void GameBegin::OnDestroy() {
@@ -344,6 +346,7 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
             follow->HoldResult(winner ? winner->Corps1 : nullptr, loser ? loser->Corps1 : nullptr);
     StartCoroutine(ShowResultAfter(FightImpact::kKnockOutBeatSeconds, text, sound, isPlayer1Win));
     StartCoroutine(ReplayAfter(delay));
+    StartCoroutine(InterstitialAfter(delay - 0.5f, mode));
     StartCoroutine(FixMapAfter(0.05f));
     MatchEnded().Raise(isPlayer1Win);
 }
@@ -362,6 +365,11 @@ Routine GameBegin::ShowResultAfter(float seconds, Ref<GameObject> text, const Au
 Routine GameBegin::ReplayAfter(float seconds) {
     co_await WaitForSeconds(seconds);
     if (GameSceneManager* loader = GameSceneManager::Instance()) loader->ReplayGame();
+}
+
+Routine GameBegin::InterstitialAfter(float seconds, GameMode mode) {
+    co_await WaitForSeconds(seconds);
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAtMatchEnd(mode);
 }
 
 Routine GameBegin::FixMapAfter(float seconds) {

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
+#include "progression/GameMode.h"
 
 namespace vf {
 
@@ -86,6 +87,8 @@ private:
     void PinFighters(bool pinned);
     void UnpauseWeapon(Character* fighter, int weaponIndex);
     Routine ReplayAfter(float seconds);
+    // The ad pacing's turn, half a second before what follows the match.
+    Routine InterstitialAfter(float seconds, GameMode mode);
     Routine FixMapAfter(float seconds);
     void OfferSurvivalContinue();
     Routine ShowSurvivalEndAfter(float seconds);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -26,6 +27,7 @@ void ResultMenu::Rematch() {
 void ResultMenu::Home() {
     GameSceneManager* loader = GameSceneManager::Instance();
     if (loader && loader->IsLoading()) return;
+    if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();
     GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE);

@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/PrefKey.h"
 #include "progression/SaveGameData.h"
@@ -27,6 +28,19 @@ std::string WholeNumber(float value) {
     return buf;
 }
 
+// A part of the bar sized to a share of its width and kept at the bar's outer end. It is placed
+// through its interface rect: a move of the bare Transform is read by the interface as a move
+// on top of its own placement, and with the picture placing it every frame as well the part
+// drifts off its bar.
+void PlaceShare(Transform* part, float share, float height) {
+    if (auto* rect = part->gameObject()->GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition({(share - 1) * 0.5f, 0});
+    } else {
+        part->SetLocalPosition({(share - 1) * 0.5f, 0, part->localPosition().z});
+    }
+    part->SetLocalScale({share, height, 1});
+}
+
 } // namespace
 
 void barre::SetAlphaHP(float alpha) {
@@ -35,10 +49,7 @@ void barre::SetAlphaHP(float alpha) {
     if (lagImage) ImageExtension::SetAlpha(lagImage, alpha);
 }
 
-void barre::Redraw() {
-    transform()->SetLocalPosition({(Hp - 1) * 0.5f, 0, transform()->localPosition().z});
-    transform()->SetLocalScale({Hp, HeightBarre, 1});
-}
+void barre::Redraw() { PlaceShare(transform(), Hp, HeightBarre); }
 
 void barre::HpToZero() {
     Log::Info("HP TO ZERO");
@@ -55,10 +66,7 @@ void barre::HpToFull() {
 }
 
 void barre::RedrawLag() {
-    if (!lagImage) return;
-    Transform* t = lagImage->transform();
-    t->SetLocalPosition({(lagHp_ - 1) * 0.5f, 0, t->localPosition().z});
-    t->SetLocalScale({lagHp_, HeightBarre, 1});
+    if (lagImage) PlaceShare(lagImage->transform(), lagHp_, HeightBarre);
 }
 
 void barre::Update() {

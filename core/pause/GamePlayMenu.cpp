@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "services/SceneMusic.h"
 #include "ui/dialogs/DialogManager.h"
@@ -40,7 +41,8 @@ void GamePlayMenu::OnDestroy() {
 }
 
 void GamePlayMenu::Update() {
-    if (!Input::GetKeyDown(Key::Pause)) return;
+    // The key is the ad's while one covers the screen.
+    if (!Input::GetKeyDown(Key::Pause) || AdNetwork::IsShowingAd()) return;
     DialogManager* manager = DialogManager::Instance();
     PauseDialog* dialog = PauseDialog::Instance();
     if (!manager) return;

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progression/SaveGameData.h"
+#include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -17,6 +18,7 @@ void PauseDialog::Start() {
     wire(musicButton, &PauseDialog::OnMusicButtonClicked);
     wire(showHealthButton, &PauseDialog::OnShowHealthButtonClicked);
     wire(characterOutlineButton, &PauseDialog::OnOutlineButtonClicked);
+    wire(calmEffectsButton, &PauseDialog::OnCalmEffectsButtonClicked);
     wire(homeButton, &PauseDialog::OnHomeButtonClicked);
     wire(joystickControlLeftButton, &PauseDialog::JoystickControlLeftButtonClicked);
     wire(joystickControlRightButton, &PauseDialog::JoystickControlRightButtonClicked);
@@ -26,6 +28,7 @@ void PauseDialog::OnEnable() {
     ShowToggle(musicButton, SaveGameData::Sound().Value());
     ShowToggle(showHealthButton, SaveGameData::IsShowHealthBar().Value());
     ShowToggle(characterOutlineButton, SaveGameData::Outline().Value());
+    ShowToggle(calmEffectsButton, SaveGameData::CalmEffects().Value());
     DisplayJoyStick(SaveGameData::IsJoyStickLeft().Value());
 }
 
@@ -52,6 +55,12 @@ void PauseDialog::OnOutlineButtonClicked() {
     ShowToggle(characterOutlineButton, outline.Value());
 }
 
+void PauseDialog::OnCalmEffectsButtonClicked() {
+    MBool& calm = SaveGameData::CalmEffects();
+    calm.SetValue(!calm.Value());
+    ShowToggle(calmEffectsButton, calm.Value());
+}
+
 void PauseDialog::JoystickControlLeftButtonClicked() {
     SaveGameData::IsJoyStickLeft().SetValue(true);
     DisplayJoyStick(true);
@@ -71,6 +80,7 @@ void PauseDialog::DisplayJoyStick(bool isLeft) {
 }
 
 void PauseDialog::OnHomeButtonClicked() {
+    if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();
     Close();

@@ -1,8 +1,9 @@
 // The pause dialog of the fight: quick settings that act at once (music, health bars, fighter
-// outlines, which side the stick is on), home, and resume. It is opened with the game's time
+// outlines, calm shake and flashes, which side the stick is on), home, and resume. It is opened with the game's time
 // scale at 0, so everything in it runs on unscaled time.
 //
-//   music, health, outline   each inverts its saved value and shows onSprite / offSprite
+//   music, health, outline,  each inverts its saved value and shows onSprite / offSprite
+//   calm effects
 //   stick left / right       saves the side; the chosen button is tinted activeColor, the other
 //                            disableColor
 //   home                     time scale 1, the dialog stack emptied, this dialog closed, the home
@@ -29,6 +30,7 @@ public:
     Ref<Button> musicButton;
     Ref<Button> showHealthButton;
     Ref<Button> characterOutlineButton;
+    Ref<Button> calmEffectsButton;
     Ref<Button> joystickControlLeftButton;
     Ref<Button> joystickControlRightButton;
     Ref<Button> homeButton;
@@ -44,6 +46,7 @@ public:
     void OnMusicButtonClicked();
     void OnShowHealthButtonClicked();
     void OnOutlineButtonClicked();
+    void OnCalmEffectsButtonClicked();
     void JoystickControlLeftButtonClicked();
     void JoystickControlRightButtonClicked();
     void OnHomeButtonClicked();

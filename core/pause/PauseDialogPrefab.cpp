@@ -20,9 +20,10 @@
 namespace vf {
 namespace {
 
-constexpr Vector2 kPanelSize{660, 620};
-constexpr float kRowTop = -134;
-constexpr float kRowStep = 82;
+// Five rows of settings over the two buttons, within the 720 units of the screen's height.
+constexpr Vector2 kPanelSize{660, 680};
+constexpr float kRowTop = -130;
+constexpr float kRowStep = 80;
 constexpr float kRowHeight = 64;
 constexpr float kMargin = 52;
 constexpr Vector2 kSwitchSize{132, 64};
@@ -74,14 +75,16 @@ Dialog* PauseDialogPrefab::Build(Transform* parent) {
     RowLabel(panel, 0, "MUSIC");
     RowLabel(panel, 1, "HEALTH BARS");
     RowLabel(panel, 2, "OUTLINES");
-    RowLabel(panel, 3, "STICK SIDE");
+    RowLabel(panel, 3, "CALM EFFECTS"); // the settings dialog's "calm shake & flash", in the row's width
+    RowLabel(panel, 4, "STICK SIDE");
     Button* music = SwitchButton(panel, "musicButton", 0);
     Button* health = SwitchButton(panel, "showHealthButton", 1);
     Button* outline = SwitchButton(panel, "characterOutlineButton", 2);
-    Button* right = Widgets::MakeButton(panel, "joystickControlRightButton", "RIGHT", {1, 1}, {-kMargin, RowY(3)},
+    Button* calm = SwitchButton(panel, "calmEffectsButton", 3);
+    Button* right = Widgets::MakeButton(panel, "joystickControlRightButton", "RIGHT", {1, 1}, {-kMargin, RowY(4)},
                                         kSideSize, Color::White());
     Button* left = Widgets::MakeButton(panel, "joystickControlLeftButton", "LEFT", {1, 1},
-                                       {-kMargin - kSideSize.x - 14, RowY(3)}, kSideSize, Color::White());
+                                       {-kMargin - kSideSize.x - 14, RowY(4)}, kSideSize, Color::White());
     Button* home = Widgets::MakeButton(panel, "homeButton", "HOME", {0.5f, 0}, {-150, 40}, {250, 84}, Palette::Blue);
     Button* resume =
         Widgets::MakeButton(panel, "resumeButton", "RESUME", {0.5f, 0}, {150, 40}, {250, 84}, Palette::Orange);
@@ -98,6 +101,7 @@ Dialog* PauseDialogPrefab::Build(Transform* parent) {
     dialog->musicButton = music;
     dialog->showHealthButton = health;
     dialog->characterOutlineButton = outline;
+    dialog->calmEffectsButton = calm;
     dialog->joystickControlLeftButton = left;
     dialog->joystickControlRightButton = right;
     dialog->homeButton = home;

@@ -287,7 +287,9 @@ void FighterPrefab::ConfigureLayers() {
         Physics2D::IgnoreLayerCollision(side, side + 1, true);
         Physics2D::IgnoreLayerCollision(side + 1, side + 1, true);
     }
-    for (int layer : {kSideLayer1, kSecondLayer1, kSideLayer2, kSecondLayer2, kPassThroughLayer})
+    for (int own : {kSideLayer1, kSecondLayer1, kSkillLayer1}) Physics2D::IgnoreLayerCollision(kSkillLayer1, own, true);
+    for (int own : {kSideLayer2, kSecondLayer2, kSkillLayer2}) Physics2D::IgnoreLayerCollision(kSkillLayer2, own, true);
+    for (int layer : {kSideLayer1, kSecondLayer1, kSideLayer2, kSecondLayer2, kSkillLayer1, kSkillLayer2, kPassThroughLayer})
         Physics2D::IgnoreLayerCollision(kPassThroughLayer, layer, true);
 }
 

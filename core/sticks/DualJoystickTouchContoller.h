@@ -4,6 +4,8 @@
 // keyboard's and gamepads' virtual sticks to the stick they steer.
 #pragma once
 
+#include <vector>
+
 #include "core/sticks/JoystickSkin.h"
 #include "core/sticks/StickJoyMode.h"
 #include "platform/core/Component.h"
@@ -11,6 +13,7 @@
 
 namespace vf {
 
+class Character;
 class Image;
 class LeftJoystick;
 class RightJoystick;
@@ -38,6 +41,8 @@ public:
     int rightSideFingerID = 0;
     JoystickSkin leftSkin;
     JoystickSkin rightSkin;
+    // The fighters a stick fades over (StickFade); the fight scene fills it in.
+    std::vector<Ref<Character>> fighters;
 
     void SetVisbleJoySticks(StickJoyMode mode, bool isLeft);
     void IsJoyStickLeft_OnValueChange(bool isLeft);

@@ -36,6 +36,8 @@ public:
     Vector3 GetInputDirection() const { return {inputVector.x, inputVector.y, 0}; }
     bool isLeftSide() const { return leftSide_; }
     bool configured() const { return configured_; }
+    // A finger or the mouse holds the stick (a key or a pad fed to it does not count).
+    bool fingerDown() const { return fingerDown_; }
 
     void Start() override;
     void OnPointerDown(PointerEventData& data) override;

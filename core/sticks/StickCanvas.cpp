@@ -5,6 +5,7 @@
 #include "core/sticks/JoystickTouchZone.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
+#include "core/sticks/StickFade.h"
 #include "core/sticks/TouchOnlyVisibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -54,7 +55,9 @@ Stick* BuildStick(RectTransform* canvas, const char* name, Vector2 anchor, Vecto
     ringImage->drawing = RingDrawing();
     ringImage->raycastTarget = false;
     ring->gameObject()->AddComponent<FollowVisibility>()->source = back;
-    return bg->gameObject()->AddComponent<Stick>();
+    auto* stick = bg->gameObject()->AddComponent<Stick>();
+    bg->gameObject()->AddComponent<StickFade>();
+    return stick;
 }
 
 void BuildZone(RectTransform* canvas, const char* name, Vector2 anchorMin, Vector2 anchorMax, JoystickBase* stick,

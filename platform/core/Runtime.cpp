@@ -70,7 +70,7 @@ void Runtime::Tick(double unscaledDelta) {
     // The count names the frame being run, so work queued between frames belongs to the last one.
     ++frame_;
     unscaledDelta_ = std::min(unscaledDelta, static_cast<double>(kMaximumDeltaTime));
-    delta_ = unscaledDelta_ * timeScale_;
+    delta_ = gameTimeHeld_ ? 0 : unscaledDelta_ * timeScale_;
     time_ += delta_;
     unscaledTime_ += unscaledDelta_;
 

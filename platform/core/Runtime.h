@@ -69,6 +69,11 @@ public:
     // longer and the slower of the two.
     void PaceFrames(int frames, float pace);
     int pacedFrames() const { return pacedFrames_; }
+    // Game time stands still while something outside the game covers the screen (a full-screen ad):
+    // frames and unscaled time go on, scaled time, physics steps and seconds waits do not. The time
+    // scale is left as the game set it.
+    void SetGameTimeHeld(bool held) { gameTimeHeld_ = held; }
+    bool gameTimeHeld() const { return gameTimeHeld_; }
     int64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedTimeStep() const { return inFixed_; }
 
@@ -158,6 +163,7 @@ private:
     int pacedFrames_ = 0;
     float pace_ = 1;
     float paceCarry_ = 0;
+    bool gameTimeHeld_ = false;
     int64_t frame_ = 0;
     int64_t fixedSteps_ = 0;
     bool inFixed_ = false;

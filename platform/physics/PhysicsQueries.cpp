@@ -59,14 +59,15 @@ struct RayQuery : b2RayCastCallback {
     uint32_t layerMask;
     bool hitTriggers;
     bool closestOnly;
-    std::vector<RaycastHit2D> hits;
+    RaycastHit2D closest;            // closestOnly: the nearest so far, kept without allocating
+    std::vector<RaycastHit2D> hits; // otherwise: every collider crossed, each once
 
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Accepts(f, layerMask, hitTriggers)) return -1;
         Collider2D* c = ColliderOf(f);
         RaycastHit2D hit{c, ToVector(point), ToVector(normal), 0, fraction};
         if (closestOnly) {
-            hits.assign(1, hit);
+            closest = hit;
             return fraction;
         }
         auto it = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit2D& h) { return h.collider == c; });
@@ -133,8 +134,8 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     q.hitTriggers = hitTriggers;
     q.closestOnly = true;
     impl_->world.RayCast(&q, ToB2(origin), ToB2(origin + dir * distance));
-    if (q.hits.empty()) return {};
-    RaycastHit2D hit = q.hits.front();
+    if (!q.closest) return {};
+    RaycastHit2D hit = q.closest;
     hit.distance = hit.fraction * distance;
     return hit;
 }

@@ -37,6 +37,9 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
 constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
 }
+constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
+    return static_cast<RigidbodyConstraints2D>(~static_cast<uint32_t>(a) & static_cast<uint32_t>(RigidbodyConstraints2D::FreezeAll));
+}
 constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
     return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) != 0;
 }

@@ -26,7 +26,7 @@ std::string PictureOptions::Usage() {
            "  arenas       every arena in the fight camera's starting view, spawn places boxed\n"
            "  thumbnails   the arena thumbnails on one sheet, as the arena picker shows them\n"
            "  weapons      both fighters holding each weapon, with its catalogue icon\n"
-           "  skills       frames of a sword thrust, a hammer swing, the fan's gust and the magnifier\n"
+           "  skills       frames of every skill: sword, hammer, fan, magnifier, guns, blades, lunge weapons\n"
            "  props        each arena with props, whole, at three moments of the props at work\n\n"
            "  --out DIR      folder the PNG files go to (created when missing)\n"
            "  --only ID      arenas, props: only the arena with this id (e.g. dojo)\n"

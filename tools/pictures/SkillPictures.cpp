@@ -8,6 +8,8 @@
 #include "platform/graphics/Camera.h"
 #include "tools/pictures/FighterStage.h"
 #include "tools/pictures/PictureTaker.h"
+#include "weapons/blades/lightsab.h"
+#include "weapons/lunge/Bouclier.h"
 #include "weapons/firearms/bomb.h"
 #include "weapons/skill/ActiveEffectBase.h"
 #include "weapons/thrust/Hammer.h"
@@ -136,6 +138,86 @@ bool FanGustAndMagnifier(Scene& s) {
     return true;
 }
 
+// A reloading weapon in fighter 1's hand against a sword: the weapon ready after its warm-up, a
+// push of the stick toward `push` let go, then pictures the given steps after the release. Null
+// when the catalogue has no such weapon.
+GameObject* ReleaseAndShoot(Scene& s, const char* id, Vector2 push, std::initializer_list<int> steps) {
+    GameObject* weapon = s.stage->Arm(s.one, id);
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return nullptr;
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(110);
+    s.Shot(std::string(id) + "_0_ready");
+    s.stage->HoldNow(StickSide::Left, push);
+    s.stage->Step(4);
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    int frame = 1, done = 0;
+    for (int at : steps) {
+        if (at > done + 1) s.stage->Step(at - done - 1);
+        s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_step" + std::to_string(at));
+        done = at;
+    }
+    return weapon;
+}
+
+bool KatanaFlame(Scene& s) { return ReleaseAndShoot(s, "katana", {1, 0.3f}, {4, 30, 90, 160}) != nullptr; }
+bool SawStretch(Scene& s) { return ReleaseAndShoot(s, "saw", {1, 0.2f}, {3, 20, 60, 95}) != nullptr; }
+bool SpearStrokes(Scene& s) { return ReleaseAndShoot(s, "spear", {1, 0}, {3, 6, 10, 30, 75}) != nullptr; }
+bool KnifeSlashes(Scene& s) { return ReleaseAndShoot(s, "knife", {1, 0.4f}, {2, 8, 16, 30}) != nullptr; }
+bool ScytheGhost(Scene& s) { return ReleaseAndShoot(s, "scythe", {1, 0.2f}, {3, 25, 49, 60}) != nullptr; }
+
+bool AxeLeap(Scene& s) { return ReleaseAndShoot(s, "axe", {0.6f, 0.8f}, {6, 19, 30, 45, 70}) != nullptr; }
+bool GlovesRocket(Scene& s) { return ReleaseAndShoot(s, "gloves", {1, 0.1f}, {8, 24, 30, 31, 33, 40, 75}) != nullptr; }
+
+// The shield's skill of the given kind (the roll of the next skill made by hand).
+bool ShieldSkill(Scene& s, int power, const std::string& name) {
+    GameObject* weapon = s.stage->Arm(s.one, "shield");
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
+    auto* shield = weapon->GetComponent<Bouclier>();
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(110);
+    shield->Power = power;
+    s.stage->Step();
+    s.Shot(name + "_0_ready");
+    s.stage->HoldNow(StickSide::Left, {1, 0.1f});
+    s.stage->Step(4);
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    int frame = 1, done = 0;
+    for (int step : {3, 10, 24}) {
+        s.stage->Step(step - done - 1); // the picture takes a step of its own
+        s.Shot(name + "_" + std::to_string(frame++) + "_step" + std::to_string(step));
+        done = step;
+    }
+    return true;
+}
+bool ShieldBash(Scene& s) { return ShieldSkill(s, Bouclier::kBash, "shield_bash"); }
+bool ShieldWave(Scene& s) { return ShieldSkill(s, Bouclier::kShockWave, "shield_wave"); }
+
+// The boot walked up to the opponent and kicked up, then swung at it, where the live kick blows up.
+bool BootKick(Scene& s) {
+    GameObject* weapon = s.stage->Arm(s.one, "boot");
+    if (!weapon || !s.stage->Arm(s.two, "sword")) return false;
+    s.stage->Step(10);
+    StartFight(weapon);
+    s.stage->Step(110);
+    s.Shot("boot_0_ready");
+    s.stage->HoldNow(StickSide::Left, {1, 0});
+    s.stage->Step(45);
+    s.stage->HoldNow(StickSide::Left, {});
+    s.stage->Step();
+    s.stage->Step(2);
+    s.Shot("boot_1_kick");
+    s.stage->HoldNow(StickSide::Left, {1, -1});
+    for (int frame = 2; frame <= 6; ++frame) {
+        s.stage->Step(3);
+        s.Shot("boot_" + std::to_string(frame) + "_swing");
+    }
+    return true;
+}
+
 // A gun or launcher aimed at the other fighter: a shot or two while the stick is held, then a
 // release and its special at work. `frames` are the steps after the release to show.
 bool Firing(Scene& s, const char* id, Vector2 aim, int holdSteps, std::initializer_list<int> frames) {
@@ -158,6 +240,29 @@ bool Firing(Scene& s, const char* id, Vector2 aim, int holdSteps, std::initializ
         s.stage->Step(at - last - 1);
         s.Shot(std::string(id) + "_" + std::to_string(frame++) + "_special");
         last = at;
+    }
+    return true;
+}
+
+// The sabre: one release to the double blade, then a charged lightning and a charged punch let go.
+bool SabreForms(Scene& s) {
+    GameObject* weapon = ReleaseAndShoot(s, "plasma_blade", {1, 0.2f}, {5, 30});
+    auto* sabre = weapon ? weapon->GetComponent<lightsab>() : nullptr;
+    if (!sabre) return false;
+    for (int power : {lightsab::kLightning, lightsab::kForcePunch}) {
+        sabre->power = power;
+        sabre->powerAcitavtion = true;
+        (power == lightsab::kLightning ? sabre->forceEclair : sabre->forcePunch)->SetActive(true);
+        s.stage->Step(20);
+        const std::string name = power == lightsab::kLightning ? "plasma_blade_lightning" : "plasma_blade_punch";
+        s.Shot(name + "_0_charged");
+        s.stage->HoldNow(StickSide::Left, {1, 0.1f});
+        s.stage->Step(3);
+        s.stage->HoldNow(StickSide::Left, {});
+        s.stage->Step(2);
+        s.Shot(name + "_1_released");
+        s.stage->Step(4);
+        s.Shot(name + "_2_released");
     }
     return true;
 }
@@ -193,7 +298,12 @@ bool Save(PictureTaker& taker, std::string& error) {
     for (Play p : {Play{"sword thrust", SwordThrust}, Play{"hammer swing", HammerSwing},
                    Play{"fan gust and magnifier", FanGustAndMagnifier}, Play{"pistol", Pistol},
                    Play{"rifle", Rifle}, Play{"bazooka", Bazooka}, Play{"bow", Bow},
-                   Play{"grenade launcher", GrenadeLauncher}, Play{"portal gun", PortalGun}}) {
+                   Play{"grenade launcher", GrenadeLauncher}, Play{"portal gun", PortalGun},
+                   Play{"katana flame", KatanaFlame}, Play{"sabre forms and powers", SabreForms},
+                   Play{"saw stretch", SawStretch}, Play{"spear strokes", SpearStrokes},
+                   Play{"knife slashes", KnifeSlashes}, Play{"scythe ghost", ScytheGhost}, Play{"axe leap", AxeLeap},
+                   Play{"shield bash", ShieldBash}, Play{"shield wave", ShieldWave}, Play{"boot kick", BootKick},
+                   Play{"gloves rocket", GlovesRocket}}) {
         Scene scene;
         error = OpenScene(scene, taker);
         if (!error.empty()) return false;

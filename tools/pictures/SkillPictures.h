@@ -1,7 +1,8 @@
 // Frames of skills at work, fighter 1 against fighter 2 at a close zoom: a sword thrust, a hammer
-// swing, the paper fan's cue and gust, the magnifier's cue and growth, and each gun and launcher
-// aimed, firing and at its special; one PNG per frame,
-// named after the skill, the frame's number and what it shows ("sword_3_thrust.png").
+// swing, the paper fan's cue and gust, the magnifier's cue and growth, each gun and launcher
+// aimed, firing and at its special, and each blade and lunge weapon ready, released and at work;
+// one PNG per frame, named after the skill, the frame's number and what it shows
+// ("sword_3_thrust.png", "katana_2_step30.png").
 #pragma once
 
 #include <string>

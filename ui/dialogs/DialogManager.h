@@ -9,6 +9,10 @@
 //                   opens again (only that one)
 // Back key, once per frame: a top dialog with UsingBlack is closed (its OnBackPressed is not
 // called); with no dialog open, the action registered for the scene shown runs.
+//
+// It also keeps the two face unlock buttons (one beside each fighter of the selection screen, on
+// the dialogs' canvas): a press opens the offered face for its coin price (refused, with the coin
+// shop, when the balance is short) or for one watched video. Every scene load hides both.
 #pragma once
 
 #include <functional>
@@ -20,7 +24,9 @@
 
 namespace vf {
 
+class Button;
 class Dialog;
+class FaceData;
 class Transform;
 
 class DialogManager final : public Singleton<DialogManager> {
@@ -46,9 +52,15 @@ public:
     DialogTemplate adsLoadingDialog;
     DialogTemplate alertDialog;
     Ref<Transform> dialogParent;
+    Ref<Button> leftUnlockButton;
+    Ref<Button> rightUnlockButton;
+    // The face index each unlock button offers.
+    int skinButtonIndexLeft = 0;
+    int skinButtonIndexRight = 0;
 
     void InitAwake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void OpenDialog(Dialog* dialogInstance);
     void CloseDialog(Dialog* dialog);
@@ -61,8 +73,21 @@ public:
     // The back key, as pressed this frame (Update calls it when the key went down).
     void OnBackKey();
 
+    // Offers face `buttonSelectIndex` on that side: the button shows while the face is closed, with
+    // its price (coin lock) or its video mark (video lock).
+    void ShowUnlockButton(bool isLeft, int buttonSelectIndex);
+    void HideAllUnlockSkillButton();
+    void OnLeftUnlockButtonClicked() { UnlockButtonClick(true); }
+    void OnRightUnlockButtonClicked() { UnlockButtonClick(false); }
+    // Opens the face offered on that side, if it is still closed: for its price when the balance
+    // covers it (the shop opens otherwise), or once a rewarded video has been watched to its end.
+    void UnlockButtonClick(bool isLeft);
+    // Marks the face open and clears its lock from the buttons and previews showing it.
+    void UnlockFace(FaceData& face, bool isLeft);
+
 private:
     std::map<int, std::function<void()>> backActions_;
+    int loadSubscription_ = 0;
 };
 
 } // namespace vf

@@ -20,7 +20,12 @@ namespace {
 
 constexpr Vector2 kPanelSize{900, 660};
 constexpr float kRowWidth = 800;
-constexpr float kRowHeight = 66;
+constexpr float kRowHeight = 54;
+// Seven rows from kFirstRowY down, kRowStep apart.
+constexpr float kFirstRowY = 250;
+constexpr float kRowStep = 62;
+
+constexpr float RowY(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 constexpr Color kRowColor{0.05f, 0.07f, 0.13f, 0.45f};
 constexpr Color kSideColor = Palette::Blue;
 constexpr Color kLinkColor{0.22f, 0.27f, 0.42f, 1};
@@ -44,16 +49,16 @@ Button* MakeToggleRow(const DialogFrame& frame, const std::string& name, const s
     button->SetTargetGraphic(background);
     button->pressedScale = 0.97f;
     row->gameObject()->AddComponent<SoundPlayer>();
-    DialogFrame::AddIcon(row, "Icon", icon, {0, 0.5f}, {48, 0}, {58, 58});
+    DialogFrame::AddIcon(row, "Icon", icon, {0, 0.5f}, {48, 0}, {50, 50});
     RectTransform* label = Widgets::MakeRect(row, "Label", {0, 0.5f}, {96, 0}, {460, kRowHeight});
     Widgets::AddTitle(label, caption, 32)->alignment = TextAnchor::MiddleLeft;
-    DialogFrame::AddIcon(row, "Face", "Dialogs/toggle_off", {1, 0.5f}, {-78, 0}, {124, 124});
+    DialogFrame::AddIcon(row, "Face", "Dialogs/toggle_off", {1, 0.5f}, {-70, 0}, {104, 104});
     return button;
 }
 
 Button* MakeSideButton(const DialogFrame& frame, const std::string& name, const std::string& caption, float x,
                        float y) {
-    Button* button = Widgets::MakeButton(frame.panel, name, caption, {0.5f, 0.5f}, {x, y}, {164, 66}, kSideColor);
+    Button* button = Widgets::MakeButton(frame.panel, name, caption, {0.5f, 0.5f}, {x, y}, {164, kRowHeight}, kSideColor);
     button->gameObject()->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     return button;
 }
@@ -82,35 +87,37 @@ SettingDialog* SettingDialog::Build(Transform* parent) {
     dialog->onSprite = Art::Drawing("Dialogs/toggle_on");
     dialog->offSprite = Art::Drawing("Dialogs/toggle_off");
 
-    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", 222);
-    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", 148);
+    dialog->musicButton = MakeToggleRow(frame, "musicButton", "SOUND", "Dialogs/speaker", RowY(0));
+    dialog->showHealthButton = MakeToggleRow(frame, "showHealthButton", "HEALTH BARS", "Dialogs/heart", RowY(1));
     dialog->characterOutlineButton =
-        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", 74);
-    dialog->calmEffectsButton = MakeToggleRow(frame, "calmEffectsButton", "CALM SHAKE & FLASH", "Dialogs/shield", 0);
+        MakeToggleRow(frame, "characterOutlineButton", "FIGHTER OUTLINE", "Dialogs/outline", RowY(2));
+    dialog->calmEffectsButton = MakeToggleRow(frame, "calmEffectsButton", "CALM SHAKE & FLASH", "Dialogs/shield", RowY(3));
+    dialog->interstitialAdsButton =
+        MakeToggleRow(frame, "interstitialAdsButton", "ADS BETWEEN MATCHES", "Dialogs/screen", RowY(4));
 
-    RectTransform* stickRow = frame.Place("JoystickRow", {0, -74}, {kRowWidth, kRowHeight});
+    RectTransform* stickRow = frame.Place("JoystickRow", {0, RowY(5)}, {kRowWidth, kRowHeight});
     Widgets::AddImage(stickRow, kRowColor, 22)->raycastTarget = false;
-    DialogFrame::AddIcon(stickRow, "Icon", "Dialogs/joystick", {0, 0.5f}, {48, 0}, {58, 58});
+    DialogFrame::AddIcon(stickRow, "Icon", "Dialogs/joystick", {0, 0.5f}, {48, 0}, {50, 50});
     RectTransform* stickLabel = Widgets::MakeRect(stickRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
     Widgets::AddTitle(stickLabel, "JOYSTICK", 32)->alignment = TextAnchor::MiddleLeft;
-    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, -74);
-    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, -74);
+    dialog->joystickControlLeftButton = MakeSideButton(frame, "joystickControlLeftButton", "LEFT", 140, RowY(5));
+    dialog->joystickControlRightButton = MakeSideButton(frame, "joystickControlRightButton", "RIGHT", 314, RowY(5));
 
-    RectTransform* hintRow = frame.Place("HintsRow", {0, -148}, {kRowWidth, kRowHeight});
+    RectTransform* hintRow = frame.Place("HintsRow", {0, RowY(6)}, {kRowWidth, kRowHeight});
     Widgets::AddImage(hintRow, kRowColor, 22)->raycastTarget = false;
-    DialogFrame::AddIcon(hintRow, "Icon", "Dialogs/star", {0, 0.5f}, {48, 0}, {58, 58});
+    DialogFrame::AddIcon(hintRow, "Icon", "Dialogs/star", {0, 0.5f}, {48, 0}, {50, 50});
     RectTransform* hintLabel = Widgets::MakeRect(hintRow, "Label", {0, 0.5f}, {96, 0}, {300, kRowHeight});
     Widgets::AddTitle(hintLabel, "FIRST-MATCH HINTS", 32)->alignment = TextAnchor::MiddleLeft;
     dialog->showHintsAgainButton =
-        Widgets::MakeButton(frame.panel, "showHintsAgainButton", "SHOW AGAIN", {0.5f, 0.5f}, {227, -148}, {338, 58}, kSideColor);
+        Widgets::MakeButton(frame.panel, "showHintsAgainButton", "SHOW AGAIN", {0.5f, 0.5f}, {227, RowY(6)}, {338, kRowHeight - 4}, kSideColor);
     dialog->showHintsAgainButton->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
 
-    RectTransform* rule = frame.Place("Rule", {0, -200}, {kRowWidth, 3});
+    RectTransform* rule = frame.Place("Rule", {0, -182}, {kRowWidth, 3});
     Widgets::AddImage(rule, Palette::Muted.WithAlpha(0.25f), 1.5f)->raycastTarget = false;
-    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -260);
-    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -260);
-    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -260);
-    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -260);
+    dialog->rateUsButton = MakeLinkButton(frame, "rateUsButton", "RATE US", "Dialogs/star", -303, -250);
+    dialog->followUsButton = MakeLinkButton(frame, "followUsButton", "FOLLOW", "Dialogs/share", -101, -250);
+    dialog->feedbackButton = MakeLinkButton(frame, "feedbackButton", "FEEDBACK", "Dialogs/mail", 101, -250);
+    dialog->privacyButton = MakeLinkButton(frame, "privacyButton", "PRIVACY", "Dialogs/shield", 303, -250);
 
     frame.AddCloseButton(dialog);
     frame.AddSlide();
@@ -122,6 +129,7 @@ void SettingDialog::Start() {
     listeners_.Add(showHealthButton, [this] { OnShowHealthButtonClicked(); });
     listeners_.Add(characterOutlineButton, [this] { OnCharacterOutlineButtonClicked(); });
     listeners_.Add(calmEffectsButton, [this] { OnCalmEffectsButtonClicked(); });
+    listeners_.Add(interstitialAdsButton, [this] { OnInterstitialAdsButtonClicked(); });
     listeners_.Add(showHintsAgainButton, [this] { OnShowHintsAgainButtonClicked(); });
     listeners_.Add(joystickControlLeftButton, [this] { OnJoystickControlLeftButtonClicked(); });
     listeners_.Add(joystickControlRightButton, [this] { OnJoystickControlRightButtonClicked(); });
@@ -139,6 +147,7 @@ void SettingDialog::OnEnable() {
     ShowToggle(showHealthButton, SaveGameData::IsShowHealthBar().Value());
     ShowToggle(characterOutlineButton, SaveGameData::Outline().Value());
     ShowToggle(calmEffectsButton, SaveGameData::CalmEffects().Value());
+    ShowToggle(interstitialAdsButton, SaveGameData::ShowInterstitials().Value());
     ShowHintsAgain();
     ShowJoystickSide(SaveGameData::IsJoyStickLeft().Value());
 }
@@ -171,6 +180,12 @@ void SettingDialog::OnCalmEffectsButtonClicked() {
     const bool on = !SaveGameData::CalmEffects().Value();
     SaveGameData::CalmEffects().SetValue(on);
     ShowToggle(calmEffectsButton, on);
+}
+
+void SettingDialog::OnInterstitialAdsButtonClicked() {
+    const bool on = !SaveGameData::ShowInterstitials().Value();
+    SaveGameData::ShowInterstitials().SetValue(on);
+    ShowToggle(interstitialAdsButton, on);
 }
 
 void SettingDialog::OnShowHintsAgainButtonClicked() {

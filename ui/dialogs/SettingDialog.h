@@ -1,11 +1,13 @@
 // The settings dialog: switches the saved options (sound, health bars, the fighters' outline, calm
-// shakes and flashes, the side of the joystick), brings the first-match hints back, and links out
+// shakes and flashes, the ads between matches, the side of the joystick), brings the first-match hints back, and links out
 // to rating the game, its social page, a feedback mail and the privacy policy. A change is saved at once; the music, the health bars, the outlines and the
 // sticks follow the saved values themselves.
 //
 //   musicButton, showHealthButton, characterOutlineButton   invert SOUND, SHOW_HELATH_BAR, OUTLINE
 //                                                           and show the new face
 //   calmEffectsButton                                       inverts CALM_EFFECTS
+//   interstitialAdsButton                                   inverts SHOW_INTERSTITIALS (the ads
+//                                                           between matches; rewarded videos stay)
 //   showHintsAgainButton                                    clears HINTS_DONE (inert while it is 0)
 //   joystickControlLeftButton / ...RightButton              JOY_STICK_LEFT true / false; the chosen
 //                                                           one tinted activeColor, the other
@@ -38,6 +40,7 @@ public:
     Ref<Button> showHealthButton;
     Ref<Button> characterOutlineButton;
     Ref<Button> calmEffectsButton;
+    Ref<Button> interstitialAdsButton;
     Ref<Button> showHintsAgainButton;
     Ref<Button> joystickControlLeftButton;
     Ref<Button> joystickControlRightButton;
@@ -60,6 +63,7 @@ public:
     void OnShowHealthButtonClicked();
     void OnCharacterOutlineButtonClicked();
     void OnCalmEffectsButtonClicked();
+    void OnInterstitialAdsButtonClicked();
     void OnShowHintsAgainButtonClicked();
     void OnJoystickControlLeftButtonClicked();
     void OnJoystickControlRightButtonClicked();

@@ -1,5 +1,7 @@
 #include "weapons/build/SkillArt.h"
 
+#include <cmath>
+
 #include "core/rig/FighterPrefab.h"
 #include "core/rig/WeaponMount.h"
 #include "platform/core/GameObject.h"
@@ -150,6 +152,21 @@ GameObject* SkillArt::AddWind(GameObject* weapon, const WeaponMount& mount, Vect
     puffs->sortingLayerOrder = kForegroundLayer;
     go->SetActive(false);
     return go;
+}
+
+std::vector<Vector2> SkillArt::Crescent(float radius, float width, float halfAngle) {
+    constexpr int kSteps = 10;
+    std::vector<Vector2> points;
+    auto at = [&](int i, float r) {
+        float a = (-halfAngle + 2 * halfAngle * static_cast<float>(i) / kSteps) * kDeg2Rad;
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    };
+    for (int i = 0; i <= kSteps; ++i) at(i, radius);
+    for (int i = kSteps; i >= 0; --i) {
+        float fromMiddle = std::fabs(static_cast<float>(2 * i - kSteps) / kSteps); // 0 in the middle, 1 at a tip
+        at(i, radius - width * (1 - 0.7f * fromMiddle));
+    }
+    return points;
 }
 
 ColorActiveEffect* SkillArt::AddTintCue(GameObject* root, const char* part, Color activeColor) {

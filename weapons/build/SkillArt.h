@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -42,6 +43,9 @@ GameObject* AddThrustFlame(GameObject* weapon, const WeaponMount& mount, Vector2
 GameObject* AddKnockBack(GameObject* weapon, const WeaponMount& mount, Vector2 center, float radius);
 // An inactive gust blowing along +x from `mouth`, with its streaming air.
 GameObject* AddWind(GameObject* weapon, const WeaponMount& mount, Vector2 mouth);
+// The outline of a crescent facing +x (a shock wave's front): the arc of `radius`, `halfAngle`
+// degrees either side, thickest (`width`) in the middle and thinning toward its tips.
+std::vector<Vector2> Crescent(float radius, float width, float halfAngle);
 // The readiness cue of a skill weapon: the named part's sprite turns activeColor while the skill
 // is ready; null (logged) when the weapon has no such part.
 ColorActiveEffect* AddTintCue(GameObject* weapon, const char* part, Color activeColor);

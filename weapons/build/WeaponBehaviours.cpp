@@ -15,8 +15,8 @@ namespace {
 const std::map<std::string_view, AttachWeaponBehaviour>& Table() {
     static const std::map<std::string_view, AttachWeaponBehaviour> table = [] {
         std::map<std::string_view, AttachWeaponBehaviour> t;
-        for (const auto* family :
-             {&WeaponFamilies::ThrustWeapons(), &WeaponFamilies::Gadgets(), &WeaponFamilies::Firearms()})
+        for (const auto* family : {&WeaponFamilies::ThrustWeapons(), &WeaponFamilies::Gadgets(), &WeaponFamilies::Firearms(),
+                                   &WeaponFamilies::Blades(), &WeaponFamilies::LungeWeapons()})
             for (const WeaponBehaviour& w : *family) t.emplace(w.weaponId, w.attach);
         return t;
     }();

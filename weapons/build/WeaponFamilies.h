@@ -14,5 +14,9 @@ const std::vector<WeaponBehaviour>& ThrustWeapons();
 const std::vector<WeaponBehaviour>& Gadgets();
 // The guns and launchers: pistol, rifle, bazooka, bow, grenade launcher, portal gun.
 const std::vector<WeaponBehaviour>& Firearms();
+// The reloading blades: katana, plasma sabre, saw, spear, knife, scythe.
+const std::vector<WeaponBehaviour>& Blades();
+// The lunge and leap weapons: axe, shield, boot, gloves.
+const std::vector<WeaponBehaviour>& LungeWeapons();
 
 } // namespace vf::WeaponFamilies

@@ -43,6 +43,10 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
+protected:
+    // The ghost dash has its own reload (CooldownUlt); Cooldown only rests the string.
+    bool SpecialReloaded() const override { return CooldownUlt < 0; }
+
 private:
     // A sprite made faint: its alpha and its object's layer before.
     struct Ghosted {

@@ -20,6 +20,8 @@ void Firearm::Start() {
         DirPlayer = GameBegin::Instance->Character2->playerDirection;
 }
 
+SkillLook Firearm::Skill() const { return {SpecialReloaded() && timeFirsAtt > kWarmUpSteps}; }
+
 void Firearm::ReadAim() {
     ReadInput(PlayerOneOrTwo);
     direction = direction.Normalized();

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "core/match/SkillSource.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -24,7 +25,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
 
-class Firearm : public Component, public WeaponInput {
+class Firearm : public Component, public WeaponInput, public SkillSource {
 public:
     bool PlayerOneOrTwo = false; // true on fighter 2's
     Ref<Rigidbody2D> rb;
@@ -40,11 +41,15 @@ public:
     const AudioClip* PowerAbility = nullptr;
 
     void Start() override;
+    // Ready once the special has reloaded and the warm-up is over; a firearm has no gauge.
+    SkillLook Skill() const override;
 
     // Steps from the start in which nothing is armed or fired.
     static constexpr int kWarmUpSteps = WeaponInput::kWarmUpSteps;
 
 protected:
+    // Whether the special's reload is over (Cooldown at 0 or less; the bow counts its own).
+    virtual bool SpecialReloaded() const { return Cooldown <= 0; }
     // Reads the aim into direction (normalised) and keeps it in Power when it is not zero.
     void ReadAim();
     // The swing toward the aim: direction x maniment x the fixed step, at the muzzle.

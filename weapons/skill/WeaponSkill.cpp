@@ -20,6 +20,8 @@ void WeaponSkill::ChangeState(SkillStateBase* state) {
     Log::Info("Chang State : " + state->StateName());
 }
 
+SkillLook WeaponSkill::Skill() const { return {currentState && currentState == waitState.get()}; }
+
 void WeaponSkill::Awake() {
     activeState = std::make_unique<WeaponActive>(this);
     waitState = std::make_unique<WeaponWaitActive>(this);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/match/SkillSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -18,7 +19,7 @@ class WeaponActive;
 class WeaponNormal;
 class WeaponWaitActive;
 
-class WeaponSkill : public Component {
+class WeaponSkill : public Component, public SkillSource {
 public:
     WeaponSkill();
     ~WeaponSkill() override;
@@ -39,6 +40,8 @@ public:
     virtual void DeActiveSkill() = 0;
     // Leaves the current state (OnExit) and enters `state` (OnEnter), logging the change.
     void ChangeState(SkillStateBase* state);
+    // Ready while the cycle waits for the release; no gauge.
+    SkillLook Skill() const override;
 
     void Awake() override;
     void FixedUpdate() override;

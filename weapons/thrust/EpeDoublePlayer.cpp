@@ -31,6 +31,10 @@ void EpeDoublePlayer::recupstate() {
     ShowGauge();
 }
 
+SkillLook EpeDoublePlayer::Skill() const {
+    return {active && Propulsion <= kThrustFrom && timeFirsAtt > kWarmUpSteps, SkillLook::Share(Propulsion, kFullGauge)};
+}
+
 void EpeDoublePlayer::FixedUpdate() {
     if (!active) return;
 

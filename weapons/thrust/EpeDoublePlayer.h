@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "core/match/SkillSource.h"
 #include "platform/core/Ref.h"
 #include "weapons/skill/WeaponInput.h"
 
@@ -15,7 +16,7 @@ class GameObject;
 class LineRenderer;
 class Rigidbody2D;
 
-class EpeDoublePlayer final : public Component, public WeaponInput {
+class EpeDoublePlayer final : public Component, public WeaponInput, public SkillSource {
 public:
     static constexpr float kFullGauge = -3.4f;
     static constexpr float kRefill = 0.3f;
@@ -46,6 +47,8 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& hit) override;
     void recupstate();
+    // Ready while active, on a gauge a thrust can start from, after the warm-up.
+    SkillLook Skill() const override;
 
 private:
     void ShowGauge();

@@ -42,6 +42,10 @@ void Hammer::EndThrust() {
     zeroAtteintGaz = true;
 }
 
+SkillLook Hammer::Skill() const {
+    return {Propulsion <= kFullGauge && timeFirsAtt > kWarmUpSteps, SkillLook::Share(Propulsion, kFullGauge)};
+}
+
 void Hammer::FixedUpdate() {
     // The legs stride along the swing of the previous step.
     if (Jambecode1) Jambecode1->WeaponMoove = Powerhit;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "core/match/SkillSource.h"
 #include "platform/core/Ref.h"
 #include "weapons/skill/WeaponInput.h"
 
@@ -18,7 +19,7 @@ class Jambe;
 class LineRenderer;
 class Rigidbody2D;
 
-class Hammer final : public Component, public WeaponInput {
+class Hammer final : public Component, public WeaponInput, public SkillSource {
 public:
     static constexpr float kFullGauge = -3.4f;
     static constexpr float kRefill = 0.35f;
@@ -53,6 +54,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void recupstate();
+    // Ready on a full gauge after the warm-up, as a release would find it.
+    SkillLook Skill() const override;
 
 private:
     void ShowGauge();

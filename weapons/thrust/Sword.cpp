@@ -14,6 +14,10 @@ void Sword::ShowGauge() {
     if (SwordCharge) SwordCharge->SetPosition(1, {0, Propulsion, 0});
 }
 
+SkillLook Sword::Skill() const {
+    return {Propulsion <= SWORD_POWER_RANGE && timeFirsAtt > kWarmUpSteps, SkillLook::Share(Propulsion, SWORD_POWER_RANGE)};
+}
+
 void Sword::Start() {
     Propulsion = SWORD_POWER_RANGE;
     InvokeRepeating([this] { recupstate(); }, 0.7f, 0.4f);

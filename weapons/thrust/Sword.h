@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "core/match/SkillSource.h"
 #include "platform/core/Ref.h"
 #include "weapons/skill/WeaponInput.h"
 
@@ -16,7 +17,7 @@ class Jambe;
 class LineRenderer;
 class Rigidbody2D;
 
-class Sword final : public Component, public WeaponInput {
+class Sword final : public Component, public WeaponInput, public SkillSource {
 public:
     static constexpr float SWORD_POWER_RANGE = -3.73f; // a full gauge
     static constexpr float INCREMENT_POWER = 0.35f;    // one refill
@@ -44,6 +45,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void recupstate();
+    // Ready on a full gauge after the warm-up, as a release would find it.
+    SkillLook Skill() const override;
 
 private:
     void ShowGauge();

@@ -34,8 +34,12 @@ TEST(GamepadRunTest, AScriptedPadMovesTheFocusAndPressesContinueInAWindow) {
     // the system's GL driver and D-Bus, which keep allocations to the end and are unloaded before
     // the checker looks, so their leaks cannot be told from the game's (the headless runs check
     // the game's own).
+    // No session bus and a unit folder of its own: a windowed run would otherwise hand its reminders
+    // to the real desktop's timers.
+    const std::string desktop = "DBUS_SESSION_BUS_ADDRESS= XDG_RUNTIME_DIR='" + dir.string() + "' XDG_CONFIG_HOME='" +
+                                (dir / "config").string() + "' ";
     int status = vf::e2e::RunGame(args, &out, &errors, "",
-                                  "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
+                                  desktop + "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a");
     fs::remove_all(dir);
     ASSERT_EQ(status, 0) << errors;
     EXPECT_NE(errors.find("Gamepad connected: Script pad 1"), std::string::npos) << errors;

@@ -133,5 +133,21 @@ TEST_F(HeadlessRunTest, AScreenshotAsTheLastScriptEventIsWritten) {
     SDL_FreeSurface(image);
 }
 
+// Practice has no ready beat: the chosen weapon's skill works from the start. A push and release
+// of the stick after the warm-up fires the sword's thrust, its flame showing.
+TEST_F(HeadlessRunTest, APracticeWeaponFiresItsSkillOnARelease) {
+    std::ofstream(dir / "skill.json") << R"({"events": [
+        {"t": 3.0, "stick": "left", "x": 1, "y": 0},
+        {"t": 3.5, "stick": "left", "x": 0, "y": 0},
+        {"t": 3.6, "dump": ["Perso/WeaponHolder/sword/Gaz"], "label": "thrust"}
+    ]})";
+    std::string out;
+    ASSERT_EQ(RunGame("--headless --practice --weapon 1 --map 5 --script " + (dir / "skill.json").string() +
+                          " --data-dir " + (dir / "data").string(),
+                      &out),
+              0);
+    EXPECT_NE(out.find("\"Perso/WeaponHolder/sword/Gaz\":{\"found\":true,\"active\":true"), std::string::npos) << out;
+}
+
 } // namespace
 } // namespace vf

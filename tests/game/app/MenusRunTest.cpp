@@ -28,7 +28,8 @@ TEST(MenusRun, AFighterChosenInThePickersWalksIntoTheFight) {
     const fs::path data = fs::temp_directory_path() / ("vexfold-menus-" + std::to_string(::getpid()));
     fs::remove_all(data);
     std::string out, errors;
-    ASSERT_EQ(e2e::RunGame("--headless --seed 5 --script " + script.string() + " --data-dir " + data.string(), &out,
+    // No interstitial after Play: the script's times are those of the menus alone.
+    ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " + data.string(), &out,
                            &errors),
               0)
         << errors;
@@ -59,7 +60,7 @@ TEST(MenusRun, EveryStepWorksWithTheKeyboardAloneAndWithAGamepadAlone) {
         const fs::path data = fs::temp_directory_path() / ("vexfold-" + std::string(name) + std::to_string(::getpid()));
         fs::remove_all(data);
         std::string out, errors;
-        ASSERT_EQ(e2e::RunGame("--headless --seed 5 --script " + script.string() + " --data-dir " + data.string(), &out,
+        ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " + data.string(), &out,
                                &errors),
                   0)
             << errors;

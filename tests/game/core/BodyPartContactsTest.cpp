@@ -1,6 +1,6 @@
 // Real contacts in the physics world between weapon parts and a fighter's body parts: every body
-// part, the shins included, takes the other side's hits, and a fighter's own weapon never touches
-// any of its parts.
+// part, the shins included, takes the other side's hits, a fighter's own weapon never touches any
+// of its parts, and the skill and pass-through layers meet whom they should.
 #include "RigFixture.h"
 #include "core/hits/CollisionWeapon.h"
 #include "core/match/barre.h"
@@ -82,6 +82,48 @@ TEST_F(BodyPartContacts, AFightersOwnWeaponPartsNeverTouchItsBody) {
         for (const std::string& name : blade->GetComponent<ContactCount>()->touched)
             EXPECT_TRUE(name == "Ground") << "touched its own fighter's " << name;
         rt.Destroy(blade);
+        Step();
+    }
+}
+
+// What a side's skill sends out passes through its own fighter and hits the other; a fighter on
+// the pass-through layer (a ghost) is met by neither side's weapons, nor by what skills send out.
+TEST_F(BodyPartContacts, SkillLayersMeetOnlyTheOtherSideAndThePassThroughLayerNeitherSide) {
+    struct Case {
+        const char* what;
+        int bladeLayer;
+        bool targetTwo;   // the fighter thrown at
+        int targetLayer;  // the layer its parts are put on (0: their own)
+        bool touches;
+    } cases[] = {
+        {"fighter 1's skill layer at fighter 1", FighterPrefab::kSkillLayer1, false, 0, false},
+        {"fighter 1's skill layer at fighter 2", FighterPrefab::kSkillLayer1, true, 0, true},
+        {"fighter 2's skill layer at fighter 2", FighterPrefab::kSkillLayer2, true, 0, false},
+        {"fighter 2's skill layer at fighter 1", FighterPrefab::kSkillLayer2, false, 0, true},
+        {"fighter 1's weapon at a ghost", FighterPrefab::kSideLayer1, true, FighterPrefab::kPassThroughLayer, false},
+        {"fighter 2's weapon at a ghost", FighterPrefab::kSideLayer2, false, FighterPrefab::kPassThroughLayer, false},
+        {"fighter 1's skill layer at a ghost", FighterPrefab::kSkillLayer1, true, FighterPrefab::kPassThroughLayer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Character* target = AddFighter(c.targetTwo, 8);
+        Step(30);
+        if (c.targetLayer)
+            for (GameObject* p : {target->Pied1, target->Pied2, target->Cuisse1, target->Cuisse2, target->Corps1,
+                                  target->Corps2, target->Tete, target->Bras1, target->Bras2, target->main1, target->main2})
+                p->SetLayer(c.targetLayer);
+        GameObject* blade = ThrowBladeAt(target->Corps2, Bar());
+        blade->SetLayer(c.bladeLayer);
+        Step(8);
+        bool touched = false;
+        for (const std::string& name : blade->GetComponent<ContactCount>()->touched) touched |= name != "Ground";
+        EXPECT_EQ(touched, c.touches);
+        if (c.targetLayer) {
+            Step(40);
+            EXPECT_GT(target->Pied1->GetComponent<Collider2D>()->bounds().min.y, -0.3f) << "a ghost still stands on the ground";
+        }
+        rt.Destroy(blade);
+        rt.Destroy(target->gameObject());
         Step();
     }
 }

@@ -3,7 +3,11 @@
 // a simulated match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/SimulatedMatch.h"
@@ -14,10 +18,19 @@
 #include "core/match/FightImpact.h"
 #include "core/match/GameBegin.h"
 #include "core/match/MatchStats.h"
+#include "core/match/SkillCue.h"
 #include "core/match/barre.h"
 #include "core/rig/Character.h"
+#include "core/sticks/DualJoystickTouchContoller.h"
+#include "core/sticks/LeftJoystick.h"
+#include "core/sticks/RightJoystick.h"
+#include "core/sticks/StickFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/graphics/RenderSystem.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/SaveGameData.h"
 
 namespace vf {
@@ -85,7 +98,8 @@ TEST(CameraImpactTest, ShakeIsShortAndDampedAndTheResultFramesTheWinnerUnderTheB
     }
 }
 
-// Two computers at level 4, a hammer against an axe on a flat arena: a match with many hits.
+// Two computers at level 4, a sword against a hammer (both skills with a gauge the HUD reads) on a
+// flat arena: a match with many hits.
 SimulatedMatchSettings Settings() {
     SimulatedMatchSettings settings;
     settings.mode = GameMode::Single;
@@ -117,6 +131,15 @@ StepTrace Play(bool presentation, uint64_t seed) {
     StepTrace trace;
     int held = 0;
     int subscription = -1;
+    if (!presentation) {
+        // Without the skill cues reading the weapons and the sticks fading over the fighters.
+        GameBegin* m = GameBegin::Instance;
+        DualJoystickTouchContoller* sticks = DualJoystickTouchContoller::Instance;
+        for (Component* c : std::initializer_list<Component*>{
+                 m->LeftHealthBar->GetComponent<SkillCue>(), m->RightHealthBar->GetComponent<SkillCue>(),
+                 sticks->leftJoystick->GetComponent<StickFade>(), sticks->rightJoystick->GetComponent<StickFade>()})
+            c->SetEnabled(false);
+    }
     if (presentation) {
         // Everything a watched fight turns on: calm effects, and a hit-stop on every hit shown
         // (far more than a person would see), paced as a watched run paces it.
@@ -155,6 +178,57 @@ TEST_F(ImpactMatch, PresentationLeavesEveryPhysicsStepOfASimulatedMatchAsItWas) 
         for (size_t i = 0; i < plain.steps.size(); ++i)
             ASSERT_EQ(shown.steps[i], plain.steps[i]) << "step " << i;
     }
+}
+
+// The bar as the screen draws it: its fill's and lingering part's left and right ends, in screen
+// pixels, through the interface's own placement (anchors and anchored position).
+struct DrawnBar {
+    float fillLeft, fillRight, lagLeft, lagRight;
+};
+DrawnBar Drawn(barre* bar) {
+    auto ends = [](Image* image) {
+        const auto corners = image->GetComponent<RectTransform>()->GetWorldCorners();
+        float lo = corners[0].x, hi = corners[0].x;
+        for (Vector2 c : corners) lo = std::min(lo, c.x), hi = std::max(hi, c.x);
+        return std::pair{lo, hi};
+    };
+    const auto [fillLeft, fillRight] = ends(bar->TexteVert);
+    const auto [lagLeft, lagRight] = ends(bar->lagImage);
+    return {fillLeft, fillRight, lagLeft, lagRight};
+}
+
+TEST_F(ImpactMatch, TheBarsAreDrawnWhereTheirHealthPutsThemThroughAFlurryOfHits) {
+    SimulatedMatch match(Settings(), 2);
+    // Drawn, as a watched fight is: the interface is also placed for the picture every frame.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::unique_ptr<GraphicsDevice> device = GraphicsDevice::CreateOffscreen();
+    ASSERT_NE(device, nullptr);
+    RenderSystem::Of(match.runtime()).SetDevice(device.get());
+    match.Step();
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "fighter 2's bar, mirrored" : "fighter 1's bar");
+        GameObject* holder = right ? GameBegin::Instance->RightHealthBar : GameBegin::Instance->LeftHealthBar;
+        barre* bar = holder->GetComponentInChildren<barre>(true);
+        const DrawnBar full = Drawn(bar);
+        const float width = full.fillRight - full.fillLeft;
+        ASSERT_GT(width, 100);
+        // Small losses one after another, a frame or two apart, as a clinch deals them, some held
+        // by a hit-stop as a watched fight holds them.
+        for (int hit = 0; hit < 12; ++hit) {
+            bar->Hp -= 0.02f;
+            const bool held = hit % 4 == 1;
+            if (held) Runtime::Current().PaceFrames(3, 0);
+            for (int frame = 0; frame < (held ? 4 : 1 + hit % 2); ++frame) match.Step();
+            const DrawnBar now = Drawn(bar);
+            SCOPED_TRACE(hit);
+            // The fill keeps the bar's outer end and shrinks toward it.
+            const float outer = right ? now.fillRight : now.fillLeft;
+            ASSERT_NEAR(outer, right ? full.fillRight : full.fillLeft, 0.5f);
+            ASSERT_NEAR(now.fillRight - now.fillLeft, width * bar->Hp, 0.5f);
+            ASSERT_NEAR(right ? now.lagRight : now.lagLeft, outer, 0.5f) << "the lingering part starts there too";
+        }
+    }
+    RenderSystem::Of(match.runtime()).SetDevice(nullptr);
 }
 
 TEST_F(ImpactMatch, TheLostHealthLingersThenDrainsBehindTheBar) {

@@ -23,6 +23,8 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "services/GameSceneManager.h"
+#include "weapons/build/WeaponCatalog.h"
 #include "weapons/lunge/Boot.h"
 
 namespace vf {
@@ -191,6 +193,38 @@ TEST_F(MatchRules, ResultTextsByModeAndWinner) {
     }
 }
 
+TEST_F(MatchRules, ASingleWinPaysItsRewardOnceWhetherTheCoinsLandOrTheReplayCutsThem) {
+    struct Case {
+        int cutAfterSteps; // after the end; -1: the match's own replay, after every coin landed
+        bool someLanded;   // by the cut
+        const char* why;
+    } cases[] = {
+        {-1, true, "every coin lands before the replay"},
+        {60, false, "Rematch while the reward is still shown, before a coin flies"},
+        {130, true, "Rematch with coins in the air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Start(GameMode::Single);
+        SaveGameData::Coin().SetValue(7);
+        Step(kReadySteps);
+        Bar(true)->Hp = 0;
+        Step();
+        ASSERT_EQ(ended, 1);
+        if (c.cutAfterSteps >= 0) {
+            Step(c.cutAfterSteps);
+            EXPECT_LT(SaveGameData::Coin().Value(), 107);
+            EXPECT_EQ(SaveGameData::Coin().Value() > 7, c.someLanded);
+            GameSceneManager::Instance()->ReplayGame();
+        }
+        ASSERT_GT(StepsUntilReplay(400), 0);
+        EXPECT_EQ(SaveGameData::Coin().Value(), 107);
+        Step(300);
+        EXPECT_EQ(SaveGameData::Coin().Value(), 107) << "nothing more after the replay";
+        TearDown();
+    }
+}
+
 TEST_F(MatchRules, RandomWeaponsAreDrawnFromTheRealWeaponsOnly) {
     Start(GameMode::Single, 0, 0);
     const int count = static_cast<int>(GameData::Instance()->Weapons.size());
@@ -316,6 +350,33 @@ TEST_F(MatchRules, AShinOnAKillingSurfaceEndsTheMatchAgainstItsFighter) {
         GameObject* spikes = GameObject::Create("Spikes");
         spikes->SetLayer(10);
         spikes->transform()->SetPosition({shin.Center().x, shin.Center().y, 0});
+        spikes->AddComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
+        spikes->AddComponent<endgame>();
+        Step(2);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(lastWinner, fighter2 ? 1 : 2);
+        TearDown();
+    }
+}
+
+// The boot weapon's kicking part is its side's body on a killing surface: met through a real
+// contact of the physics world, it ends the match against its fighter.
+TEST_F(MatchRules, ABootWeaponOnAKillingSurfaceEndsTheMatchAgainstItsFighter) {
+    int boot = 0;
+    for (int i = 0; i < static_cast<int>(WeaponCatalog::All().size()); ++i)
+        if (WeaponCatalog::All()[static_cast<size_t>(i)].id == "boot") boot = i;
+    ASSERT_GT(boot, 0);
+    for (bool fighter2 : {false, true}) {
+        SCOPED_TRACE(fighter2 ? "fighter 2's boot" : "fighter 1's boot");
+        Start(GameMode::Versus, boot, boot);
+        Step(kReadySteps);
+        Character* fighter = fighter2 ? controller->Character2 : controller->Character1;
+        Transform* weapon = fighter->characterWeapon->weaponHolder->GetChild(boot);
+        ASSERT_EQ(weapon->gameObject()->name(), "boot");
+        Bounds2D kick = weapon->Find("boot")->gameObject()->GetComponent<Collider2D>()->bounds();
+        GameObject* spikes = GameObject::Create("Spikes");
+        spikes->SetLayer(10);
+        spikes->transform()->SetPosition({kick.Center().x, kick.Center().y, 0});
         spikes->AddComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
         spikes->AddComponent<endgame>();
         Step(2);

@@ -11,6 +11,7 @@
 #include "app/SimulatedMatch.h"
 #include "app/VexfoldGame.h"
 #include "core/appearance/CharacterGameSkin.h"
+#include "core/match/FightImpact.h"
 #include "core/match/GameBegin.h"
 #include "core/match/barre.h"
 #include "core/pause/GamePlayMenu.h"
@@ -197,29 +198,38 @@ TEST_F(PauseMenu, QuickSettingsActOnTheRunningFightAndTwoPressesRestoreThem) {
     Image* leftFill = fight->LeftHealthBar->GetComponentInChildren<barre>(true)->TexteVert;
     SpriteRenderer* outline = fight->Character1->characterColor->outlines.at(0);
     AudioSource* music = SceneMusic::Instance->source;
+    // The knock-out's flash as the fight would show it now.
+    auto knockOutFlash = [] {
+        FightImpact::Instance->KnockOut();
+        return FightImpact::Instance->flash->color.a;
+    };
     const struct {
         const char* button;
         MBool& saved;
+        bool fresh; // a new install's value
         std::function<bool()> inEffect; // what the fight shows for the setting being on
     } toggles[] = {
-        {"showHealthButton", SaveGameData::IsShowHealthBar(), [&] { return leftFill->color.a == 1; }},
-        {"characterOutlineButton", SaveGameData::Outline(), [&] { return outline->gameObject()->activeSelf(); }},
-        {"musicButton", SaveGameData::Sound(), [&] { return !music->mute(); }},
+        {"showHealthButton", SaveGameData::IsShowHealthBar(), true, [&] { return leftFill->color.a == 1; }},
+        {"characterOutlineButton", SaveGameData::Outline(), true, [&] { return outline->gameObject()->activeSelf(); }},
+        {"musicButton", SaveGameData::Sound(), true, [&] { return !music->mute(); }},
+        {"calmEffectsButton", SaveGameData::CalmEffects(), false,
+         [&] { return knockOutFlash() < FightImpact::FlashAlpha(true, false) / 2; }},
     };
     OpenPause();
     for (const auto& toggle : toggles) {
         SCOPED_TRACE(toggle.button);
         auto* face = dynamic_cast<Image*>(GameObject::Find(toggle.button)->GetComponent<Button>()->targetGraphic());
-        ASSERT_TRUE(toggle.saved.Value());
-        EXPECT_EQ(face->drawing, dialog->onSprite);
+        auto faceOf = [&](bool on) { return on ? dialog->onSprite : dialog->offSprite; };
+        ASSERT_EQ(toggle.saved.Value(), toggle.fresh);
+        EXPECT_EQ(face->drawing, faceOf(toggle.fresh));
         Tap(toggle.button);
-        EXPECT_FALSE(toggle.saved.Value());
-        EXPECT_FALSE(toggle.inEffect());
-        EXPECT_EQ(face->drawing, dialog->offSprite);
+        EXPECT_EQ(toggle.saved.Value(), !toggle.fresh);
+        EXPECT_EQ(toggle.inEffect(), !toggle.fresh);
+        EXPECT_EQ(face->drawing, faceOf(!toggle.fresh));
         Tap(toggle.button);
-        EXPECT_TRUE(toggle.saved.Value());
-        EXPECT_TRUE(toggle.inEffect());
-        EXPECT_EQ(face->drawing, dialog->onSprite);
+        EXPECT_EQ(toggle.saved.Value(), toggle.fresh);
+        EXPECT_EQ(toggle.inEffect(), toggle.fresh);
+        EXPECT_EQ(face->drawing, faceOf(toggle.fresh));
     }
 
     // The stick moves to the side chosen at once, in this one-player fight.

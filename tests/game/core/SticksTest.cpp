@@ -6,6 +6,8 @@
 #include "core/control/FighterStick.h"
 #include "core/sticks/LeftJoystick.h"
 #include "core/sticks/RightJoystick.h"
+#include "core/sticks/StickFade.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -183,6 +185,73 @@ TEST_F(SticksTest, TheSticksShowForTouchAndTheMouseAndHideForKeysAndPads) {
     Step(2);
     EXPECT_EQ(group->alpha, 0);
     EXPECT_NEAR(sticks->leftJoystick->inputVector.y, 0.25f, 1e-5) << "hidden, the stick still takes the keys";
+}
+
+TEST(StickFadeTest, AFighterCountsAsUnderTheStickWithinTheMargin) {
+    const struct {
+        const char* why;
+        Vector2 point;
+        bool covered;
+    } cases[] = {
+        {"inside the square", {150, 150}, true},
+        {"outside it, within the margin", {215, 150}, true},
+        {"on the margin's edge", {220, 90}, true},
+        {"just beyond the margin", {220.5f, 150}, false},
+        {"beyond it below", {150, 79}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(StickFade::Covers({100, 100}, {200, 200}, {{-500, -500}, c.point}, 20), c.covered);
+    }
+    EXPECT_FALSE(StickFade::Covers({100, 100}, {200, 200}, {}, 20)) << "no fighters";
+}
+
+TEST_F(SticksTest, AStickShowsOnceAFingerHoldsItAndFadesWhileItCoversAFighter) {
+    Character* fighter = AddFighter(false, 0);
+    sticks->fighters = {fighter};
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    Step();
+    auto alpha = [](JoystickBase* stick) { return stick->GetComponent<CanvasGroup>()->alpha; };
+    LeftJoystick* left = sticks->leftJoystick;
+    RightJoystick* right = sticks->rightJoystick;
+    EXPECT_EQ(alpha(left), 0) << "nobody has used it yet";
+    EXPECT_EQ(alpha(right), 0);
+
+    Hold(StickSide::Left, {1, 0});
+    Step(5);
+    EXPECT_TRUE(left->IsTouching);
+    EXPECT_EQ(alpha(left), 0) << "keys steer it, they do not show it";
+    Hold(StickSide::Left, {});
+    Step();
+
+    // The fighter stands at the screen's middle; the finger lands low on the left.
+    const Vector2 landing{200, 150};
+    InputFeed::TouchDown(1, landing);
+    Step();
+    EXPECT_EQ(alpha(left), 1) << "shown in the frame the finger lands, clear of the fighter";
+    EXPECT_EQ(alpha(right), 0) << "the other stick nobody uses stays hidden";
+
+    // The view moves so that the fighter's chest is under the stick: it fades, over a few frames.
+    const Vector3 under = camera->ScreenToWorldPoint(Centre(left));
+    const Vector3 chest = fighter->Corps1->transform()->position();
+    const Vector3 at = cameraObject->transform()->position();
+    cameraObject->transform()->SetPosition({at.x + chest.x - under.x, at.y + chest.y - under.y, at.z});
+    Step();
+    EXPECT_GT(alpha(left), StickFade::kFadedAlpha) << "it eases down";
+    Step(20);
+    EXPECT_FLOAT_EQ(alpha(left), StickFade::kFadedAlpha);
+    EXPECT_TRUE(left->IsTouching) << "faded, it steers as always";
+
+    // Let go, it stays in sight where it was, and comes back in full once the fighter is clear.
+    InputFeed::TouchUp(1, landing);
+    Step(2);
+    EXPECT_FLOAT_EQ(alpha(left), StickFade::kFadedAlpha);
+    cameraObject->transform()->SetPosition(at);
+    Step(20);
+    EXPECT_EQ(alpha(left), 1);
+    EXPECT_EQ(alpha(right), 0);
 }
 
 TEST_F(SticksTest, StickSideSettingSwapsObjectsInOnePlayerFightsAndColoursInTwoPlayerOnes) {

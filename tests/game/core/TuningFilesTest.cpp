@@ -28,7 +28,7 @@ struct Case {
 TEST(TuningFiles, TheShippedCombatTuningGivesEachWeaponItsOwnValuesOverTheDefaults) {
     Result<CombatTuning> combat = CombatTuning::FromJson(Shipped("Combat.json"), "Combat.json");
     ASSERT_TRUE(combat) << combat.Error();
-    EXPECT_FLOAT_EQ(combat->For("hammer").damage, 0.0383f);
+    EXPECT_FLOAT_EQ(combat->For("hammer").damage, 0.03256f);
     EXPECT_FLOAT_EQ(combat->For("hammer").pushHead, 1.4f);
     EXPECT_FLOAT_EQ(combat->For("hammer").pushWeapon, combat->defaults.pushWeapon) << "unset values are the defaults";
     EXPECT_FLOAT_EQ(combat->For("no such weapon").damage, combat->defaults.damage);

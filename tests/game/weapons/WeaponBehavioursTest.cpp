@@ -34,10 +34,11 @@ Vector2 FullEnd(GameObject* weapon, LineRenderer* gauge, float fullGauge) {
 }
 
 TEST_F(SkillTest, EveryWeaponGetsItsSkillAndAPauseThatListsIt) {
-    const std::map<std::string, int> skilled = {{"sword", 1},  {"hammer", 1},           {"magnifier", 1},
-                                                {"paper_fan", 1}, {"pistol", 1},        {"rifle", 1},
-                                                {"bazooka", 1}, {"bow", 1},              {"grenade_launcher", 1},
-                                                {"portal_gun", 1}};
+    const std::map<std::string, int> skilled = {
+        {"sword", 1},  {"hammer", 1},     {"magnifier", 1},  {"paper_fan", 1}, {"pistol", 1},
+        {"rifle", 1},  {"bazooka", 1},    {"bow", 1},        {"grenade_launcher", 1}, {"portal_gun", 1},
+        {"katana", 1}, {"plasma_blade", 1}, {"saw", 1},      {"spear", 1},     {"knife", 1},
+        {"scythe", 1}, {"axe", 1},        {"shield", 1},     {"boot", 1},      {"gloves", 1}};
     for (bool two : {false, true}) {
         SCOPED_TRACE(two ? "fighter 2" : "fighter 1");
         Character* fighter = AddSkilledFighter(two, two ? 3.0f : -3.0f);

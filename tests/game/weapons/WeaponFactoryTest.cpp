@@ -56,7 +56,10 @@ TEST_F(WeaponTest, EachBodyHangsFromTheHandAtItsGrip) {
             // The parts come first, in order; skills may add pieces after them.
             GameObject* piece = weapon->transform()->GetChild(static_cast<int>(p))->gameObject();
             EXPECT_EQ(piece->name(), part.name);
-            EXPECT_EQ(piece->layer(), part.hurts ? FighterPrefab::kSideLayer1 : FighterPrefab::kSecondLayer1) << part.name;
+            // The boot's kicking part counts as its fighter's body on killing surfaces: it sits on the
+            // side's skill layer.
+            const int hurting = weapon->name() == "boot" ? FighterPrefab::kSkillLayer1 : FighterPrefab::kSideLayer1;
+            EXPECT_EQ(piece->layer(), part.hurts ? hurting : FighterPrefab::kSecondLayer1) << part.name;
             EXPECT_EQ(piece->CompareTag("arme"), part.hurts) << part.name;
             EXPECT_NE(piece->GetComponent<Collider2D>(), nullptr) << part.name;
             auto* sprite = piece->GetComponent<SpriteRenderer>();
@@ -91,8 +94,10 @@ TEST_F(WeaponTest, FighterTwoHoldsTheMirrorImage) {
             EXPECT_NEAR(b.max.y - gripRight.y, a.max.y - gripLeft.y, 2e-3f);
         }
         EXPECT_TRUE(right->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->flipX);
+        const int otherSide = left->name() == "boot" ? FighterPrefab::kSkillLayer2 - FighterPrefab::kSkillLayer1
+                                                     : FighterPrefab::kSideLayer2 - FighterPrefab::kSideLayer1;
         EXPECT_EQ(right->transform()->GetChild(0)->gameObject()->layer(),
-                  left->transform()->GetChild(0)->gameObject()->layer() + 3);
+                  left->transform()->GetChild(0)->gameObject()->layer() + otherSide);
     }
 }
 

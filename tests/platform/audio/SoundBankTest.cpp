@@ -20,6 +20,10 @@ using ::testing::HasSubstr;
 const char* kEffectNames[] = {"click",  "coin", "pop",       "hit1",   "hit2",  "hit3",        "clash1", "clash2",
                               "clash3", "jump", "shield",    "thrust", "swing", "skill_ready", "ready",  "fight",
                               "win",    "lose", "explosion", "shot",   "laser", "boing",       "thud",   "whoosh",
+                              // The blade and lunge weapons' skills.
+                              "blade_flame", "saber_switch", "force_lightning", "force_punch", "saw_stretch",
+                              "spear_stroke", "knife_slash", "ghost", "rock_rise", "shield_bash", "shock_wave",
+                              "boot_kick", "boot_blast", "rocket_fists",
                               // The arena props'.
                               "block_hit1", "block_hit2", "block_hit3", "mine_arm", "mine_blast", "bomb_beep",
                               "bomb_blast", "fire_breath", "meteor_impact"};

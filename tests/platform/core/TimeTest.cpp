@@ -88,5 +88,28 @@ TEST(TimeTest, HeldFramesDelayTheGameWithoutChangingIt) {
     for (int frame = 10; frame < 14; ++frame) EXPECT_EQ(held[static_cast<size_t>(frame)], plain[9]);
 }
 
+TEST(TimeTest, HeldGameTimeStopsStepsAndSecondsWaitsButNotFrames) {
+    Runtime rt;
+    auto* counter = GameObject::Create("c")->AddComponent<StepCounter>();
+    bool waited = false;
+    counter->StartCoroutine([](bool& done) -> Routine {
+        co_await WaitForSeconds(0.5f);
+        done = true;
+    }(waited));
+    rt.SetGameTimeHeld(true);
+    rt.RunFor(2.0, 0.02);
+    EXPECT_EQ(counter->steps, 0);
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(counter->frames, 100);
+    EXPECT_NEAR(Time::time(), 0, 1e-9);
+    EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-6);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "the game's own time scale is left alone";
+
+    rt.SetGameTimeHeld(false);
+    rt.RunFor(0.6, 0.02);
+    EXPECT_TRUE(waited);
+    EXPECT_NEAR(counter->steps, 30, 1);
+}
+
 } // namespace
 } // namespace vf
