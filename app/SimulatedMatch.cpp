@@ -135,7 +135,9 @@ void SimulatedMatch::AnswerContinue() {
         return;
     continuePending_ = false;
     continued_ = *settings_.takeContinue;
-    SurvivalContinue::Instance->Answer(*settings_.takeContinue);
+    // A simulated player who takes the continue watches the video to its end.
+    if (continued_) SurvivalContinue::Instance->Complete(true);
+    else SurvivalContinue::Instance->Answer(false);
 }
 
 SimulatedMatch::~SimulatedMatch() {

@@ -221,6 +221,7 @@ void GameBegin::EndSurvialGame() {
 Routine GameBegin::ShowSurvivalEndAfter(float seconds) {
     co_await WaitForSeconds(seconds);
     const int best = HighScore::Submit(survialeScore);
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAds();
     if (SurvivalEndDialog* results = SurvivalEndDialog::Instance()) {
         results->SetInformation(best, survialeScore);
         results->Open();

@@ -1,8 +1,10 @@
 #include "core/survival/SurvivalContinue.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdHelper.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -10,7 +12,14 @@ namespace {
 constexpr int kContinueCanvasOrder = 30000; // over the fight, its interface and the sticks
 } // namespace
 
-void SurvivalContinue::ShowRewardedVideo(const std::function<void(bool watched)>& done) { done(true); }
+void SurvivalContinue::ShowRewardedVideo(std::function<void()> watched) {
+    AdHelper* ads = AdHelper::Instance();
+    if (!ads) {
+        Log::Warning("Survival continue: there is no ad pacing in this run, so no video to watch");
+        return;
+    }
+    ads->ShowRewardWithLoading(std::move(watched), nullptr);
+}
 
 SurvivalContinue* SurvivalContinue::Build() {
     RectTransform* canvas = Widgets::MakeCanvas("SurvivalContinue", kContinueCanvasOrder);
@@ -41,10 +50,13 @@ SurvivalContinue* SurvivalContinue::Build() {
 void SurvivalContinue::Answer(bool watch) {
     if (answered_) return;
     if (!watch) {
-        Finish(false);
+        Complete(false);
         return;
     }
-    ShowRewardedVideo([this](bool watched) { Finish(watched); });
+    Ref<SurvivalContinue> self(this);
+    ShowRewardedVideo([self] {
+        if (self) self->Complete(true);
+    });
 }
 
 void SurvivalContinue::Open() {
@@ -54,7 +66,7 @@ void SurvivalContinue::Open() {
 
 bool SurvivalContinue::IsOpen() const { return gameObject()->activeSelf(); }
 
-void SurvivalContinue::Finish(bool watched) {
+void SurvivalContinue::Complete(bool watched) {
     if (answered_) return;
     answered_ = true;
     gameObject()->SetActive(false);

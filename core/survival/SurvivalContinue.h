@@ -1,6 +1,7 @@
 // The one continue of a Survival run: a small prompt over the fight ("CONTINUE?" with a Watch
-// video button and a No thanks button). Watching the video (ShowRewardedVideo) rescues the player
-// with full health; declining, or a video that was not watched to the end, ends the run.
+// video button and a No thanks button). A rewarded video watched to its end rescues the player
+// with full health; declining ends the run. A video closed early, or none to watch (the ad pacing
+// tells the player), leaves the prompt up, so the player can try again or decline.
 #pragma once
 
 #include <functional>
@@ -24,21 +25,23 @@ public:
     // Raised once per offer: true when the video was watched.
     Event<bool> OnContinueComplete;
 
-    // The rewarded video the continue pays with. The game has no ad service yet, so the video is
-    // granted at once; this is the one place an ad service plugs into.
-    static void ShowRewardedVideo(const std::function<void(bool watched)>& done);
+    // The rewarded video the continue pays with, through the ad pacing: `watched` is called only
+    // when the video was watched to its end.
+    static void ShowRewardedVideo(std::function<void()> watched);
 
     // Builds the prompt (hidden) on its own canvas over the fight.
     static SurvivalContinue* Build();
 
     void Open();
     bool IsOpen() const;
-    // The player's answer, as the buttons give it: watch the video (then rescued if watched) or not.
+    // The player's answer, as the buttons give it: watch the video (rescued once it is watched)
+    // or not.
     void Answer(bool watch);
+    // Closes the prompt with the outcome (true: the video was watched), once per offer.
+    void Complete(bool watchedVideo);
 
 
 private:
-    void Finish(bool watched);
     bool answered_ = true;
 };
 

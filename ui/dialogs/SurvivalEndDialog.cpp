@@ -2,21 +2,28 @@
 
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
 #include "services/GameSceneManager.h"
+#include "ui/CoinPictures.h"
+#include "ui/CoinText.h"
+#include "ui/MenuIcons.h"
+#include "ui/RoyalCollectingController.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/DialogFrame.h"
 
 namespace vf {
 namespace {
 
-constexpr float kCoinGapSeconds = 0.2f;
+constexpr float kCoinSize = 52;
 
 int CoinPerKill() {
     GameManager* session = GameManager::Instance();
@@ -25,11 +32,31 @@ int CoinPerKill() {
 
 // A figure with its caption under it, in one column of the panel.
 Text* Figure(const DialogFrame& frame, const std::string& name, const std::string& caption, float x, Color color) {
-    RectTransform* value = frame.Place(name, {x, 50}, {220, 90});
+    RectTransform* value = frame.Place(name, {x, 40}, {220, 90});
     Text* text = Widgets::AddTitle(value, "0", 72, color);
-    RectTransform* label = frame.Place(name + "Caption", {x, -10}, {220, 34});
+    RectTransform* label = frame.Place(name + "Caption", {x, -20}, {220, 34});
     Widgets::AddText(label, caption, 24, Palette::Text);
     return text;
+}
+
+Image* CoinPicture(RectTransform* rect) {
+    Image* picture = Widgets::AddImage(rect, Color::White());
+    picture->drawing = MenuIcons::Coin();
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    return picture;
+}
+
+// The player's coins, at the panel's top right, where the reward's coins land.
+Image* CoinCounter(const DialogFrame& frame, RectTransform** pill) {
+    *pill = frame.Place("coinDisplay", {250, 150}, {220, 64});
+    Widgets::AddImage(*pill, Palette::Night, 32)->raycastTarget = false;
+    Image* coin = CoinPicture(Widgets::MakeRect(*pill, "Coin", {0, 0.5f}, {10, 0}, {48, 48}));
+    Text* amount = Widgets::AddTitle(Widgets::MakeRect(*pill, "Amount", {1, 0.5f}, {-18, 0}, {140, 50}), "", 34,
+                                     Palette::Gold);
+    amount->alignment = TextAnchor::MiddleRight;
+    (*pill)->gameObject()->AddComponent<CoinText>()->coinText = amount;
+    return coin;
 }
 
 } // namespace
@@ -41,6 +68,19 @@ SurvivalEndDialog* SurvivalEndDialog::Build(Transform* parent) {
     dialog->scoreText = Figure(frame, "scoreText", "KNOCKED OUT", -250, Palette::Text);
     dialog->bestText = Figure(frame, "bestText", "BEST", 0, Palette::Gold);
     dialog->rewardText = Figure(frame, "rewardText", "COINS", 250, Palette::Gold);
+    Image* rewardCoin = CoinPicture(frame.Place("rewardCoin", {150, 40}, {kCoinSize, kCoinSize}));
+    RectTransform* counter = nullptr;
+    Image* counterCoin = CoinCounter(frame, &counter);
+    RectTransform* holder = Widgets::MakeFill(frame.root, "Coins");
+    for (int i = 0; i < kFlyingCoins; ++i) CoinPictures::Make(holder, kCoinSize);
+    auto* effect = frame.root->gameObject()->AddComponent<RoyalCollectingController>();
+    effect->startPoint = rewardCoin->GetComponent<RectTransform>();
+    effect->target = counterCoin->GetComponent<RectTransform>();
+    effect->counter = counter;
+    effect->coinHolder = holder;
+    effect->coinSize = kCoinSize;
+    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    dialog->royalCollecting = effect;
     dialog->homeButton =
         Widgets::MakeButton(frame.panel, "homeButton", "HOME", {0.5f, 0}, {-150, 44}, {240, 88}, Palette::Blue);
     dialog->replayButton =
@@ -100,15 +140,12 @@ Routine SurvivalEndDialog::PayAfter(float seconds, int share) {
 }
 
 void SurvivalEndDialog::FlyRewardCoins(int coins, std::function<void()> launched, std::function<void()> landed) {
-    StartCoroutine(Fly(coins, std::move(launched), std::move(landed)));
-}
-
-Routine SurvivalEndDialog::Fly(int coins, std::function<void()> launched, std::function<void()> landed) {
-    for (int i = 0; i < coins; ++i) {
-        launched();
-        co_await WaitForSecondsRealtime(kCoinGapSeconds);
-        landed();
+    if (!royalCollecting) {
+        Log::Error("SurvivalEndDialog: no coin effect to fly the reward; paid at once");
+        PayTheRest();
+        return;
     }
+    royalCollecting->CollectItem(coins, std::move(landed), std::move(launched));
 }
 
 void SurvivalEndDialog::PayTheRest() {

@@ -13,6 +13,7 @@
 namespace vf {
 
 class Button;
+class RoyalCollectingController;
 class Text;
 class Transform;
 
@@ -26,12 +27,13 @@ public:
     Ref<Text> bestText;
     Ref<Text> scoreText;
     Ref<Text> rewardText;
+    Ref<RoyalCollectingController> royalCollecting;
     int killNumber = 0;
     int SaveCoin = 0;
 
-    // The coins' flight to the coin counter: `launched` as each coin leaves, `landed` as each
-    // arrives. The coin-collect effect plugs in here; until then the five coins are timed steps
-    // (a fifth of a second apart, on real time) on this dialog.
+    // The coins' flight from the reward to the coin counter on the panel (the coin-collect
+    // effect): `launched` as each coin leaves, `landed` as each arrives (and once more after the
+    // last, which pays nothing). Without the effect the reward is paid at once.
     void FlyRewardCoins(int coins, std::function<void()> launched, std::function<void()> landed);
 
     static SurvivalEndDialog* Build(Transform* parent);
@@ -46,7 +48,6 @@ public:
 
 private:
     Routine PayAfter(float seconds, int share);
-    Routine Fly(int coins, std::function<void()> launched, std::function<void()> landed);
     // Adds what is still unpaid to the coins, once.
     void PayTheRest();
 

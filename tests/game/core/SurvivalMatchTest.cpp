@@ -118,7 +118,14 @@ TEST_F(SurvivalMatch, TheContinueIsOfferedOncePerRun) {
         EXPECT_EQ(offers, 1);
         EXPECT_TRUE(controller->STOP);
         ASSERT_TRUE(SurvivalContinue::Instance && SurvivalContinue::Instance->IsOpen());
-        SurvivalContinue::Instance->Answer(row.watch);
+        if (row.watch) {
+            // No ad network here: asking for the video shows nothing and keeps the offer open.
+            SurvivalContinue::Instance->Answer(true);
+            EXPECT_TRUE(SurvivalContinue::Instance->IsOpen());
+            SurvivalContinue::Instance->Complete(true); // as the video watched to its end reports
+        } else {
+            SurvivalContinue::Instance->Answer(false);
+        }
         EXPECT_FALSE(SurvivalContinue::Instance->IsOpen());
         if (row.watch) {
             EXPECT_FALSE(controller->STOP);
