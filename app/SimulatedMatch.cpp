@@ -74,7 +74,6 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     match_ = match;
     ready_ = true;
 
-    startX_ = match->Character1->Corps1->transform()->position().x;
     offerSubscription_ = GameBegin::SurvivalContinueOffered().Subscribe([this] {
         continuePending_ = true;
         reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
@@ -154,6 +153,9 @@ void SimulatedMatch::Step() {
     match_ = GameBegin::Instance;
     if (!match_ || !match_->Character1 || !match_->Character2) return;
     if (settings_.mode == GameMode::Survival && !runEnded_) {
+        // The fighters stand on the course's start once the match has set itself up (first step).
+        if (!startKnown_) startX_ = match_->Character1->Corps1->transform()->position().x;
+        startKnown_ = true;
         AnswerContinue();
         AimAtOpponents();
         distance_ = std::max(distance_, match_->Character1->Corps1->transform()->position().x - startX_);

@@ -80,7 +80,7 @@ private:
     std::string reason_ = "timeout";
     int64_t fighting_ = 0, upright1_ = 0, upright2_ = 0;
     int offerSubscription_ = -1, runSubscription_ = -1;
-    bool continuePending_ = false, runEnded_ = false, continued_ = false;
+    bool continuePending_ = false, runEnded_ = false, continued_ = false, startKnown_ = false;
     int score_ = 0;
     float startX_ = 0, distance_ = 0;
 };
