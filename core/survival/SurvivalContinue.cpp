@@ -9,7 +9,9 @@
 
 namespace vf {
 namespace {
-constexpr int kContinueCanvasOrder = 30000; // over the fight, its interface and the sticks
+// Over the fight, its interface and the sticks; under the dialogs (the wait for a video, the
+// no-video alert) and the ads.
+constexpr int kContinueCanvasOrder = 200;
 } // namespace
 
 void SurvivalContinue::ShowRewardedVideo(std::function<void()> watched) {
