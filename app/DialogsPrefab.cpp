@@ -2,10 +2,12 @@
 
 #include "core/match/GameBegin.h"
 #include "core/pause/GamePlayMenu.h"
+#include "core/pause/PauseDialog.h"
 #include "core/pause/PauseDialogPrefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/TournamentController.h"
 #include "services/GameSceneManager.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/FacePickerDialog.h"
@@ -19,6 +21,8 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/QuitDialog.h"
 #include "ui/dialogs/RateDialog.h"
+#include "ui/dialogs/ResetTournamentDialog.h"
+#include "ui/dialogs/TournamentContineDialog.h"
 #include "ui/dialogs/SettingDialog.h"
 #include "ui/dialogs/SurvivalEndDialog.h"
 
@@ -39,6 +43,9 @@ void AssignTemplates(DialogManager& manager) {
     manager.weaponPickerDialog = WeaponPickerDialog::Build;
     manager.quitDialog = QuitDialog::Build;
     manager.pauseDialog = PauseDialogPrefab::Build;
+    manager.resetTournamentDialog = ResetTournamentDialog::Build;
+    ResetTournamentDialog::pauseDialog = []() -> Dialog* { return PauseDialog::Instance(); };
+    manager.tournamentContinueDialog = TournamentContineDialog::Build;
     manager.rateDialog = RateDialog::Build;
     manager.adsLoadingDialog = AdsLoadingDialog::Build;
     manager.alertDialog = AlertDialog::Build;
@@ -52,8 +59,7 @@ void AssignBackActions(DialogManager& manager) {
     manager.SetBackAction(GameSceneManager::SELECT_SCENE,
                           [] { GameSceneManager::LoadScene(GameSceneManager::HOME_SCENE); });
     manager.SetBackAction(GameSceneManager::TOURNAMENT_SCENE, [] {
-        // Until the tournament exists none is running; its work reads TournamentController.State here.
-        const bool tournamentRunning = false;
+        const bool tournamentRunning = TournamentController::State() != TournamentState::None;
         GameSceneManager::LoadScene(tournamentRunning ? GameSceneManager::HOME_SCENE : GameSceneManager::SELECT_SCENE);
     });
     // In a fight the back key pauses, until the match is over.

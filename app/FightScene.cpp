@@ -7,6 +7,7 @@
 #include "arenas/BackgroundBuilder.h"
 #include "arenas/RandomBackgrounds.h"
 #include "core/camera/cameraDualJoystick.h"
+#include "core/control/PlayerDirection.h"
 #include "core/hits/CombatSetup.h"
 #include "core/hits/CombatTuning.h"
 #include "core/match/FightHud.h"
@@ -125,6 +126,11 @@ FightScene::Built FightScene::Build() {
         options.playerTwo = two;
         options.buildWeapons = WeaponFactory::BuildAll;
         (two ? built.fighter2 : built.fighter1) = FighterPrefab::Build(*rig.Value(), options);
+    }
+    if (const std::optional<int> autopilot = FightSetup::Current().autopilotLevel) {
+        PlayerDirection* arm1 = built.fighter1->playerDirection;
+        arm1->autopilotTarget = built.fighter2->Corps1;
+        arm1->autopilotLevel = *autopilot;
     }
     auto* follow = camera->GetComponent<cameraDualJoystick>();
     follow->Joueur = built.fighter1->Corps1;

@@ -11,8 +11,8 @@
 #include "services/GameSceneManager.h"
 #include "services/Init.h"
 #include "ui/HomeMenu.h"
-#include "ui/PlaceholderScreen.h"
 #include "ui/SelectMenu.h"
+#include "ui/TournamentMenu.h"
 
 namespace vf {
 namespace {
@@ -42,7 +42,7 @@ void SceneRegistry::RegisterScenes(SceneManager& scenes) {
     });
     scenes.RegisterScene(GameSceneManager::TOURNAMENT_SCENE, "Tournament", [] {
         ServicesPrefab::Build();
-        PlaceholderScreen::Build(GameSceneManager::TOURNAMENT_SCENE, "Tournament");
+        TournamentMenu::Build();
     });
     scenes.RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [] { FightScene::Build(); });
 }

@@ -14,6 +14,7 @@
 #include "platform/services/AdNetwork.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "progression/TournamentController.h"
 #include "services/AdHelper.h"
 #include "services/AdsManager.h"
 #include "services/GameSceneManager.h"
@@ -79,6 +80,7 @@ GameObject* ServicesPrefab::Build() {
     if (setup.matchMapUIIndex) session->MapUIIndex = *setup.matchMapUIIndex;
     session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
+    root->AddComponent<TournamentController>();
     auto* maps = root->AddComponent<MapController>();
     maps->UseShippedArenas();
     maps->SurrvialMaps.push_back(SurvivalMapPrefab::Template());

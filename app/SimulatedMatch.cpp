@@ -17,6 +17,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -24,6 +25,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/GameManager.h"
+#include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
+#include "arenas/MapController.h"
 #include "services/GameSceneManager.h"
 
 namespace vf {
@@ -64,6 +68,7 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     session->TwoPlayerSurvival = settings.twoPlayers;
     session->character1Picker = {0, settings.weapon1, 0};
     session->character2Picker = {1, settings.weapon2, 0};
+    if (settings.mode == GameMode::Tournament) SetUpBracket();
     rt.scenes().LoadScene(GameSceneManager::GAMEPLAY_SCENE);
 
     GameBegin* match = GameBegin::Instance;
@@ -89,6 +94,25 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
         winner_ = player1Win ? 1 : 2;
         reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
     });
+}
+
+void SimulatedMatch::SetUpBracket() const {
+    TournamentController* bracket = TournamentController::Instance();
+    GameManager* session = GameManager::Instance();
+    if (settings_.bracket.empty()) {
+        bracket->SelectMode(settings_.difficulty);
+        bracket->NewTournament();
+    } else {
+        bracket->characters = settings_.bracket;
+        TournamentController::SetState(TournamentState::Processing);
+        bracket->SelectMode(settings_.difficulty);
+    }
+    // The player fights as the bracket shows it, the opponent as its slot is dressed.
+    session->character1Picker = bracket->characters[0].picker;
+    if (const TournamentCharacter* enemy = bracket->enemyCharacter()) session->character2Picker = enemy->picker;
+    const int arenas = static_cast<int>(MapController::Instance()->Maps.size());
+    bracket->RandomMapIndex = settings_.map >= 0 ? settings_.map : Random::Range(0, arenas);
+    SaveGameData::TournamentSecondChanged().SetValue(true);
 }
 
 void SimulatedMatch::DriveFighters(Character* fighter1, Character* fighter2) const {

@@ -9,9 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "progression/GameMode.h"
+#include "progression/TournamentCharacter.h"
+#include "progression/TournamentMode.h"
 
 namespace vf {
 
@@ -29,6 +32,10 @@ struct SimulatedMatchSettings {
     // Survival: the continue offered after the first defeat is taken (true) or declined (false);
     // unset, it is left to the caller.
     std::optional<bool> takeContinue;
+    // Tournament: the bracket before this match (empty: a new one at `difficulty`). The player is
+    // given no continue: a lost match is lost.
+    std::vector<TournamentCharacter> bracket;
+    TournamentMode difficulty = TournamentMode::Easy;
 };
 
 class SimulatedMatch {
@@ -64,6 +71,8 @@ public:
     float distance() const { return distance_; }
 
 private:
+    // A tournament match: the bracket as the settings give it, the opponent from it, its arena.
+    void SetUpBracket() const;
     // Puts the computer at the sticks the settings ask for.
     void DriveFighters(Character* fighter1, Character* fighter2) const;
     // Survival: each computer-driven player aims at the opponent nearest to it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/DataPaths.h"
+#include "platform/core/Random.h"
+#include "progression/Constants.h"
 #include "progression/GameData.h"
+#include "progression/TournamentController.h"
 
 namespace vf::Simulator {
 namespace {
@@ -29,6 +33,7 @@ constexpr double kSurvivalMaxSeconds = 1200;
 
 struct Options {
     SimulatedMatchSettings match;
+    bool tournament = false; // --matches counts whole tournaments
     uint64_t seed = 1;
     int matches = 1;
     double maxSeconds = 180;
@@ -55,11 +60,13 @@ Command SimCommand() {
     command.summary = "Plays whole matches with no window and no sound, as fast as the machine allows, and prints\n"
                       "one JSON line per match and a summary line.";
     command.options = {
-        Option::Choice("mode", {"single", "versus", "survival"},
-                       "the match kind (default single; in versus the computer plays the second stick too; survival\n"
-                       "plays whole runs of the course, one line per run)"),
+        Option::Choice("mode", {"single", "versus", "survival", "tournament"},
+                       "the match kind (default single; in versus the computer plays the second stick too;\n"
+                       "survival plays whole runs of the course, one line per run; tournament plays whole\n"
+                       "sixteen-fighter brackets, the opponents at the bracket's levels)"),
         Option::Flag("two-players", "survival: two players on the course (the computer plays both with --level1)"),
         Option::Choice("continue", {"yes", "no"}, "survival: take the continue after the first defeat (default no)"),
+        Option::Choice("difficulty", {"easy", "normal", "hard"}, "the tournament's difficulty (default easy)"),
         MatchOptions::Level("level1", "the computer also drives fighter 1, at level L (simulation only)"),
         MatchOptions::Level("level2", "the computer's level for fighter 2 (default 3)"),
         Entry("weapon1", "fighter 1's weapon (catalogue index, default 0: random)"),
@@ -67,7 +74,7 @@ Command SimCommand() {
         Entry("map", "the arena: catalogue entry N (0 random, the default; 1 to 24 the arenas)"),
         Option::Whole("seed", "S", 0, std::numeric_limits<uint64_t>::max(),
                       "seed of the run (default 1); match k is played with seed S + k"),
-        Option::Whole("matches", "K", 1, 10000000, "number of matches (default 1)"),
+        Option::Whole("matches", "K", 1, 10000000, "number of matches, or of tournaments in tournament mode (default 1)"),
         Option::Whole("max-seconds", "T", 1, 100000, "game seconds before a match is a timeout (default 180)"),
         Option::Whole("threads", "N", 1, 256, "matches played at once, in worker processes (default 1)"),
         Option::Text("data-dir", "DIR", "where the log (sim.log) goes"),
@@ -78,6 +85,14 @@ Command SimCommand() {
 Options ReadOptions(const ParsedOptions& given) {
     Options o;
     o.match.mode = MatchOptions::ReadMode(given, o.match.mode);
+    if (given.Text("mode") == "tournament") {
+        o.tournament = true;
+        o.match.mode = GameMode::Tournament;
+        const std::string difficulty = given.Text("difficulty");
+        o.match.difficulty = difficulty == "hard"     ? TournamentMode::Hard
+                             : difficulty == "normal" ? TournamentMode::Normal
+                                                      : TournamentMode::Easy;
+    }
     if (given.Has("level1")) o.match.level1 = given.Int("level1", 0);
     o.match.level2 = given.Int("level2", o.match.level2);
     o.match.weapon1 = given.Int("weapon1", o.match.weapon1);
@@ -104,12 +119,20 @@ std::string CheckSeeds(const Options& o) {
            " runs past the largest seed, " + std::to_string(std::numeric_limits<uint64_t>::max());
 }
 
-MatchResult PlayMatch(const Options& options, int index) {
+struct TournamentResult {
+    std::vector<TournamentCharacter> bracket;
+    int round = 0, opponent = 0;
+    int prize = 0; // of this difficulty, paid when the player wins it
+};
+
+// Plays one match; in a tournament, records it in the bracket as the bracket screen does.
+MatchResult PlayMatch(const Options& options, const SimulatedMatchSettings& settings, uint64_t seed,
+                      TournamentResult* tournament = nullptr) {
     MatchResult result;
-    result.seed = options.seed + static_cast<uint64_t>(index);
+    result.seed = seed;
     auto wallStart = Clock::now();
     {
-        SimulatedMatch match(options.match, result.seed);
+        SimulatedMatch match(settings, result.seed);
         if (match.Ready()) {
             const int64_t maxSteps = static_cast<int64_t>(options.maxSeconds / Runtime::kFixedDeltaTime);
             while (!match.ended() && match.steps() < maxSteps) match.Step();
@@ -123,6 +146,17 @@ MatchResult PlayMatch(const Options& options, int index) {
             result.stats = MatchStats::Current();
             result.upright1 = match.upright(1);
             result.upright2 = match.upright(2);
+        }
+        if (tournament) {
+            TournamentController* bracket = TournamentController::Instance();
+            const TournamentCharacter* enemy = bracket->enemyCharacter();
+            tournament->opponent = enemy ? enemy->Index : -1;
+            tournament->round = static_cast<int>(bracket->characters[0].matchResutls.size()) + 1;
+            // A timeout is no win for the player.
+            bracket->IsWinAMatch = result.winner == 1;
+            bracket->RecordPlayerMatch();
+            tournament->bracket = bracket->characters;
+            tournament->prize = bracket->GetRewardCoin();
         }
     }
     result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
@@ -187,7 +221,7 @@ int RunSurvival(const Options& options) {
     return 0;
 }
 
-std::string Line(const MatchResult& r) {
+nlohmann::ordered_json MatchJson(const MatchResult& r) {
     nlohmann::ordered_json j;
     j["seed"] = r.seed;
     j["map"] = r.map;
@@ -206,7 +240,52 @@ std::string Line(const MatchResult& r) {
     j["skills2"] = r.stats.skills[1];
     j["upright1"] = std::round(r.upright1 * 1000) / 1000;
     j["upright2"] = std::round(r.upright2 * 1000) / 1000;
-    return j.dump();
+    return j;
+}
+
+std::string Line(const MatchResult& r) { return MatchJson(r).dump(); }
+
+const char* DifficultyName(TournamentMode mode) {
+    switch (mode) {
+    case TournamentMode::Easy: return "easy";
+    case TournamentMode::Normal: return "normal";
+    case TournamentMode::Hard: return "hard";
+    }
+    return "easy";
+}
+
+// Tournament k is a run of its own: its first match is played with seed S + k, and each later one
+// with a seed drawn from its predecessor's, so the lines repeat whatever runs beside them. The
+// result is one line per match and the tournament's line last.
+std::string PlayTournament(const Options& options, int index) {
+    SimulatedMatchSettings settings = options.match;
+    uint64_t seed = options.seed + static_cast<uint64_t>(index);
+    std::string lines;
+    TournamentResult played;
+    int roundsWon = 0;
+    bool out = false;
+    while (!out && roundsWon < Constants::TOURNAMENT_ROUND) {
+        const MatchResult match = PlayMatch(options, settings, seed, &played);
+        nlohmann::ordered_json line = MatchJson(match);
+        line["round"] = played.round;
+        line["opponent"] = played.opponent;
+        lines += line.dump() + "\n";
+        if (played.bracket.empty()) break; // the fight did not set up: logged by the match
+        settings.bracket = played.bracket;
+        out = played.bracket[0].isLosed();
+        roundsWon = played.bracket[0].WinNumber();
+        seed = RandomSource(seed).NextUInt() | (static_cast<uint64_t>(RandomSource(~seed).NextUInt()) << 32);
+    }
+    int champion = -1;
+    for (const TournamentCharacter& c : played.bracket)
+        if (c.WinNumber() == Constants::TOURNAMENT_ROUND) champion = c.Index;
+    nlohmann::ordered_json summary;
+    summary["tournament"] = index;
+    summary["difficulty"] = DifficultyName(options.match.difficulty);
+    summary["rounds_won"] = roundsWon;
+    summary["champion"] = champion;
+    summary["prize"] = champion == 0 ? played.prize : 0;
+    return lines + summary.dump();
 }
 
 } // namespace
@@ -237,17 +316,42 @@ int Run(const std::vector<std::string>& args) {
     int wins1 = 0, wins2 = 0, timeouts = 0;
     int64_t steps = 0;
     double wall = 0;
-    auto play = [&options](int i) { return Line(PlayMatch(options, i)); };
-    auto print = [&](int, const std::string& line) {
+    int matches = 0, champions = 0;
+    std::vector<int> roundPlayed(Constants::TOURNAMENT_ROUND, 0), roundWon(Constants::TOURNAMENT_ROUND, 0);
+    auto play = [&options](int i) {
+        if (options.tournament) return PlayTournament(options, i);
+        return Line(PlayMatch(options, options.match, options.seed + static_cast<uint64_t>(i)));
+    };
+    auto printLine = [&](const std::string& line) {
         std::puts(line.c_str());
-        std::fflush(stdout);
         const nlohmann::json r = nlohmann::json::parse(line);
+        if (r.contains("rounds_won")) {
+            if (r["champion"] == 0) ++champions;
+            return;
+        }
+        ++matches;
         const int winner = r["winner"];
         if (winner == 1) ++wins1;
         else if (winner == 2) ++wins2;
         else ++timeouts;
+        if (r.contains("round")) {
+            const int round = r["round"].get<int>() - 1;
+            if (round >= 0 && round < Constants::TOURNAMENT_ROUND) {
+                ++roundPlayed[static_cast<size_t>(round)];
+                if (winner == 1) ++roundWon[static_cast<size_t>(round)];
+            }
+        }
         steps += r["steps"].get<int64_t>();
         wall += r["wall_ms"].get<double>();
+    };
+    auto print = [&](int, const std::string& result) {
+        size_t start = 0;
+        while (start <= result.size()) {
+            const size_t end = std::min(result.find('\n', start), result.size());
+            printLine(result.substr(start, end - start));
+            start = end + 1;
+        }
+        std::fflush(stdout);
     };
     std::string error;
     if (!ProcessPool::Run(options.matches, options.threads, play, print, error)) {
@@ -256,7 +360,20 @@ int Run(const std::vector<std::string>& args) {
         return 1;
     }
     nlohmann::ordered_json summary;
-    summary["matches"] = options.matches;
+    if (options.tournament) {
+        summary["tournaments"] = options.matches;
+        summary["difficulty"] = DifficultyName(options.match.difficulty);
+        summary["won"] = champions;
+        summary["won_share"] = std::round(1000.0 * champions / options.matches) / 1000;
+        nlohmann::ordered_json played = nlohmann::ordered_json::array(), share = nlohmann::ordered_json::array();
+        for (size_t r = 0; r < roundPlayed.size(); ++r) {
+            played.push_back(roundPlayed[r]);
+            share.push_back(roundPlayed[r] ? std::round(1000.0 * roundWon[r] / roundPlayed[r]) / 1000 : 0.0);
+        }
+        summary["round_played"] = played;
+        summary["round_won_share"] = share;
+    }
+    summary["matches"] = options.tournament ? matches : options.matches;
     summary["wins1"] = wins1;
     summary["wins2"] = wins2;
     summary["timeouts"] = timeouts;

@@ -97,6 +97,7 @@ void ReadFightSetup(const ParsedOptions& given) {
     setup.mode = MatchOptions::ReadMode(given, setup.mode);
     setup.aiLevel = given.Int("level", setup.aiLevel);
     setup.practice = given.Has("practice");
+    if (given.Has("autopilot")) setup.autopilotLevel = given.Int("autopilot", 3);
     setup.mapUIIndex = given.Int("map", setup.mapUIIndex);
     if (given.Has("map")) setup.matchMapUIIndex = setup.mapUIIndex;
     setup.fighter1.weaponIndex = given.Int("weapon", setup.fighter1.weaponIndex);
@@ -162,6 +163,7 @@ GameDefinition Definition() {
         MatchOptions::Level("level", "open straight on a match with the computer at level L, 1 to 6 (default 3)"),
         Entry("map", "open straight on a match in arena N: catalogue entry (0 random, 1 to 24 the arenas; default 21)"),
         Option::Flag("practice", "start in a practice fight: fighter 1 yours, fighter 2 a standing partner"),
+        MatchOptions::Level("autopilot", "the computer steers fighter 1 at level L in every match (for scripted runs)"),
         Entry("weapon", "fighter 1's weapon (catalogue index, 0 random)").Needs("practice"),
         Entry("face", "fighter 1's face (catalogue index, 0 random)").Needs("practice"),
         Entry("color", "fighter 1's colour (catalogue index)").Needs("practice"),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arenas/ArenaAmbience.h"
 #include "arenas/ArenaCatalog.h"
 #include "arenas/ArenaColliders.h"
 #include "arenas/ArenaThumbnail.h"
@@ -9,6 +10,7 @@
 #include "arenas/GameMap.h"
 #include "arenas/PieceArt.h"
 #include "arenas/map.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
@@ -90,6 +92,10 @@ GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
     for (const PropSlot& slot : layout.propSlots)
         GameObject::Create(slot.name, slots->transform())->transform()->SetPosition(slot.position);
     if (onProps) onProps(root, layout);
+
+    if (layout.ambience != AmbienceKind::None)
+        root->AddComponent<ArenaAmbience>()->clip =
+            AudioSystem::Of(Runtime::Current()).Clip(ArenaAmbience::ClipName(layout.ambience));
     return root;
 }
 

@@ -337,8 +337,15 @@ Result<ArenaLayout> ArenaLayout::FromRecord(const DataRecord& record) {
     layout.file = record.file;
     layout.order = record.order;
     JsonReader reader = record.Reader();
-    reader.OnlyFields({"order", "name", "spawns", "bounds", "pieces", "decorations", "propSlots", "background"});
+    reader.OnlyFields(
+        {"order", "name", "spawns", "bounds", "pieces", "decorations", "propSlots", "background", "ambience"});
     layout.name = reader.String("name");
+    layout.ambience = reader.EnumOr<AmbienceKind>("ambience", AmbienceKind::None,
+                                                  {{"none", AmbienceKind::None},
+                                                   {"wind", AmbienceKind::Wind},
+                                                   {"water", AmbienceKind::Water},
+                                                   {"lava", AmbienceKind::Lava},
+                                                   {"city", AmbienceKind::City}});
 
     JsonReader spawns = reader.Child("spawns");
     if (spawns.Ok() && !(spawns.Json().is_array() && spawns.Json().size() == 2)) {

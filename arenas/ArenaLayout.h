@@ -180,6 +180,9 @@ struct BackgroundDesc {
     Color waterColor{0.16f, 0.42f, 0.62f, 1}; // the map's water picture
 };
 
+// The quiet loop under a fight in this arena, if its place suggests one.
+enum class AmbienceKind { None, Wind, Water, Lava, City };
+
 struct ArenaLayout {
     std::string id;   // the file name without ".json"
     std::string name; // shown to players
@@ -191,6 +194,7 @@ struct ArenaLayout {
     std::vector<Decoration> decorations;
     std::vector<PropSlot> propSlots;
     BackgroundDesc background;
+    AmbienceKind ambience = AmbienceKind::None;
 
     // Reads one record; mirrored pieces and decorations come right after their originals.
     static Result<ArenaLayout> FromRecord(const DataRecord& record);

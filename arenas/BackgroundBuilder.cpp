@@ -1,5 +1,6 @@
 #include "arenas/BackgroundBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "arenas/ArenaCatalog.h"
@@ -39,6 +40,15 @@ void AddSky(GameObject* root, const BackgroundDesc& bg) {
     Gradient(sky, {0, (horizon - 12 - top) * 0.5f}, {w, top + horizon - 12 + 0.05f}, below, below, 0);
 }
 
+// A band across the planet's face. Its round ends stay inside the disc: each end sits half the
+// band's width (and a hair) in from the rim.
+void AddPlanetStripe(SceneryRenderer* r, float radius, Color color) {
+    const float width = radius * 0.09f;
+    const float reach = radius - width * 0.5f - radius * 0.01f;
+    auto end = [reach](float y, float side) { return Vector2{side * std::sqrt(reach * reach - y * y), y}; };
+    r->AddLine({end(radius * 0.3f, -1), end(radius * 0.1f, 1)}, width, color);
+}
+
 void AddCelestial(GameObject* root, const BackgroundDesc& bg) {
     if (bg.celestial == CelestialKind::None) return;
     GameObject* go = GameObject::Create("celestial", root->transform());
@@ -67,7 +77,7 @@ void AddCelestial(GameObject* root, const BackgroundDesc& bg) {
         BackgroundLayers::PlanetRing(r, {0, 0}, radius, Mix(c, Color::White(), 0.5f).WithAlpha(0.8f), false);
         r->AddCircle({0, 0}, radius, c);
         r->AddEllipse({radius * 0.25f, -radius * 0.2f}, {radius * 0.8f, radius * 0.75f}, Shade(c, 0.85f));
-        r->AddLine({{-radius * 0.95f, radius * 0.3f}, {radius * 0.95f, radius * 0.1f}}, radius * 0.09f, Shade(c, 0.75f));
+        AddPlanetStripe(r, radius, Shade(c, 0.75f));
         BackgroundLayers::PlanetRing(r, {0, 0}, radius, Mix(c, Color::White(), 0.5f).WithAlpha(0.8f), true);
         break;
     }

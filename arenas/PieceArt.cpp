@@ -297,7 +297,11 @@ void MushroomPad(GameObject* object, SceneryRenderer* r, Bounds b, const Materia
 
 void CloudPad(SceneryRenderer* r, const std::vector<Vector2>& outline, Bounds b, const MaterialLook& look) {
     r->AddGradientPolygon(outline, look.top, look.deep);
-    for (float x = b.minX + 0.3f; x < b.maxX - 0.2f; x += 0.7f) r->AddCircle({x, b.top - 0.1f}, 0.42f, look.top);
+    // Puffs evenly along the top, the first and last over the ends, about 0.7 apart.
+    const float inset = 0.35f, span = std::max(b.maxX - b.minX - 2 * inset, 0.0f);
+    const int gaps = std::max(1, static_cast<int>(std::lround(span / 0.7f)));
+    for (int i = 0; i <= gaps; ++i)
+        r->AddCircle({b.minX + inset + span * static_cast<float>(i) / static_cast<float>(gaps), b.top - 0.1f}, 0.42f, look.top);
     r->AddLine(outline, kOutline * 0.8f, Shade(look.deep, 0.7f), true);
 }
 

@@ -1,5 +1,7 @@
 #include "arenas/SceneryRenderer.h"
 
+#include <cmath>
+
 #include "platform/graphics/WorldCanvas.h"
 #include "platform/render/Tessellator.h"
 
@@ -52,12 +54,23 @@ void SceneryRenderer::AddRing(Vector2 center, float radius, float width, Color c
 }
 
 void SceneryRenderer::AddGlow(Vector2 center, float radius, Color color) {
-    // More discs towards the middle: the light falls off smoothly instead of in rings.
-    constexpr int kSteps = 14;
-    for (int i = 0; i < kSteps; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(kSteps);
-        AddCircle(center, radius * (1.0f - t * t), color.WithAlpha(color.a * 0.1f));
+    Grow(center, radius);
+    Item item{Kind::Glow, {}, center, {radius, radius}, color, color};
+    items_.push_back(std::move(item));
+}
+
+void SceneryRenderer::DrawGlow(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, Color color) {
+    // As bright in the middle as fourteen faint discs stacked (a tenth of the colour's alpha each),
+    // falling off as (1 - t^2)^2 with the distance t, so the rim fades out without an edge.
+    constexpr int kRings = 12;
+    const float middle = 1.0f - std::pow(1.0f - color.a * 0.1f, 14.0f);
+    Color rings[kRings + 1];
+    for (int i = 0; i <= kRings; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kRings);
+        const float fall = 1.0f - t * t;
+        rings[i] = color.WithAlpha(middle * fall * fall);
     }
+    Tessellator::FillRadialGradient(mesh, xf, center, radius, rings);
 }
 
 Bounds2D SceneryRenderer::WorldBounds() const { return TransformBounds(LocalToWorld(), local_); }
@@ -79,6 +92,7 @@ void SceneryRenderer::Draw(WorldCanvas& canvas) {
             Tessellator::FillCapsule(mesh, xf, item.points[0], item.points[1], item.width, item.color);
             break;
         case Kind::Ring: Tessellator::StrokeCircle(mesh, xf, item.center, item.radii.x, item.width, item.color); break;
+        case Kind::Glow: DrawGlow(mesh, xf, item.center, item.radii.x, item.color); break;
         }
     }
 }

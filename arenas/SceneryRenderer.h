@@ -10,6 +10,9 @@
 
 namespace vf {
 
+struct Mesh2D;
+struct Affine2D;
+
 class SceneryRenderer : public Renderer {
 public:
     void AddPolygon(std::vector<Vector2> points, Color fill);
@@ -20,7 +23,7 @@ public:
     void AddEllipse(Vector2 center, Vector2 radii, Color fill);
     void AddCapsule(Vector2 from, Vector2 to, float radius, Color fill);
     void AddRing(Vector2 center, float radius, float width, Color color);
-    // A soft round glow: a few fading discs.
+    // A soft round glow, brightest in the middle and fading smoothly to nothing at the radius.
     void AddGlow(Vector2 center, float radius, Color color);
 
     int shapeCount() const { return static_cast<int>(items_.size()); }
@@ -30,7 +33,7 @@ public:
     void Draw(WorldCanvas& canvas) override;
 
 private:
-    enum class Kind { Polygon, Line, Ellipse, Capsule, Ring };
+    enum class Kind { Polygon, Line, Ellipse, Capsule, Ring, Glow };
     struct Item {
         Kind kind;
         std::vector<Vector2> points;
@@ -40,6 +43,7 @@ private:
         bool closed = false;
     };
     void Grow(Vector2 p, float margin = 0);
+    static void DrawGlow(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, Color color);
 
     std::vector<Item> items_;
     Bounds2D local_;

@@ -6,13 +6,13 @@
 
 namespace vf {
 
-void SoundManager::PlayOneShot(const AudioClip* clip, float volumeScale) {
+void SoundManager::PlayOneShot(const AudioClip* clip, float volumeScale, float pitch) {
     if (!SaveGameData::Sound().Value()) return;
     if (!Instance()) {
         Log::Warning("SOUNDMANAGER ERROR: Instance not exist! case play clip:  " + (clip ? clip->name : std::string()));
         return;
     }
-    if (source) source->PlayOneShot(clip, volumeScale);
+    if (source) source->PlayOneShot(clip, volumeScale, pitch);
 }
 
 void SoundManager::SetVolume(float volume) {

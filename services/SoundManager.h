@@ -14,8 +14,9 @@ public:
     const AudioClip* clickClip = nullptr;
     static inline thread_local AudioSource* source = nullptr;
 
-    // Plays the clip once at volumeScale on the shared source, unless sound is switched off.
-    static void PlayOneShot(const AudioClip* clip, float volumeScale);
+    // Plays the clip once at volumeScale (and pitch, 1 as made) on the shared source, unless sound
+    // is switched off.
+    static void PlayOneShot(const AudioClip* clip, float volumeScale, float pitch = 1.0f);
     static void SetVolume(float volume);
     void PlayClickSound();
 

@@ -13,6 +13,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/GameSceneManager.h"
 #include "services/RemoteSettingController.h"
 #include "services/SceneMusic.h"
@@ -167,7 +168,8 @@ void HomeMenu::Awake() {
 }
 
 void HomeMenu::Start() {
-    // The tournament's JustFighting flag is cleared here once the tournament exists.
+    // A result waiting to be recorded is dropped: the bracket records only a match it saw end.
+    if (TournamentController* bracket = TournamentController::Instance()) bracket->JustFighting = false;
     OfferRatingPrompt();
     if (SceneMusic::Instance) SceneMusic::Instance->UpdateMusic();
 }
@@ -191,8 +193,15 @@ void HomeMenu::OnSurvialButtonClicked() {
 }
 
 void HomeMenu::OnTournamentButtonClicked() {
-    // A running tournament will go straight to its bracket (scene 2) once the bracket exists.
-    LoadSelection(GameMode::Tournament);
+    // A running or won tournament goes straight to its bracket; a saved bracket that cannot be
+    // played on is abandoned (logged) and a new one is chosen on the selection screen.
+    TournamentController* bracket = TournamentController::Instance();
+    if (!bracket || TournamentController::State() == TournamentState::None || !bracket->LoadSavedCharacters()) {
+        LoadSelection(GameMode::Tournament);
+        return;
+    }
+    if (GameManager* session = GameManager::Instance()) session->GameMode = GameMode::Tournament;
+    GameSceneManager::LoadScene(GameSceneManager::TOURNAMENT_SCENE);
 }
 
 void HomeMenu::OnSettingButtonClicked() {

@@ -17,6 +17,7 @@
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
@@ -269,9 +270,11 @@ void SelectMenu::Awake() {
             button->onClick.Subscribe([this] { OnPlayer2ButtonClicked(); });
 
     if (aiLevelText) aiLevelText->text = std::to_string(session ? session->AiLevel : 0);
-    if (easyRewardText) easyRewardText->text = std::to_string(kEasyRewardCoin);
-    if (normalRewardText) normalRewardText->text = std::to_string(kNormalRewardCoin);
-    if (hardRewardText) hardRewardText->text = std::to_string(kHardRewardCoin);
+    if (const TournamentController* bracket = TournamentController::Instance()) {
+        if (easyRewardText) easyRewardText->text = std::to_string(bracket->EasyRewardCoin);
+        if (normalRewardText) normalRewardText->text = std::to_string(bracket->NormalRewardCoin);
+        if (hardRewardText) hardRewardText->text = std::to_string(bracket->HardRewardCoin);
+    }
 }
 
 void SelectMenu::Start() {
@@ -377,9 +380,22 @@ void SelectMenu::OnTournamentNormalButtonClicked() { OnTournamentModeClicked(Tou
 void SelectMenu::OnTournamentHardButtonClicked() { OnTournamentModeClicked(TournamentMode::Hard); }
 
 void SelectMenu::OnTournamentModeClicked(TournamentMode mode) {
-    // The tournament keeps the chosen difficulty itself once it exists; until then it lives here.
     tournamentMode_ = mode;
+    if (TournamentController* bracket = TournamentController::Instance()) bracket->SelectMode(mode);
     if (tournamentLevelSelect) tournamentLevelSelect->SelectMode(mode);
+}
+
+void SelectMenu::StartTournament() {
+    TournamentController* bracket = TournamentController::Instance();
+    if (!bracket) {
+        Log::Error("SelectMenu: there is no tournament controller; the tournament cannot start");
+        return;
+    }
+    // The opponents' level always goes with the difficulty the tournament is stored and paid at.
+    bracket->SelectMode(tournamentMode_);
+    bracket->NewTournament();
+    bracket->SaveCharacters();
+    GameSceneManager::LoadScene(GameSceneManager::TOURNAMENT_SCENE);
 }
 
 void SelectMenu::OnAiButtonClicked() {
@@ -437,8 +453,11 @@ void SelectMenu::OnPlayButtonclicked() {
         }
         break;
     }
-    // Survival and Tournament are played as one match against the computer until their own
-    // course and bracket exist.
+    if (session->GameMode == GameMode::Tournament) {
+        StartTournament();
+        return;
+    }
+    // Survival is played as one match against the computer until its own course exists.
     GameSceneManager::LoadScene(GameSceneManager::GAMEPLAY_SCENE);
 }
 

@@ -72,11 +72,6 @@ public:
     Ref<Image> playersIcon;
     Ref<Text> playersText;
 
-    // The tournament prizes, until the tournament keeps them.
-    static constexpr int kEasyRewardCoin = 100;
-    static constexpr int kNormalRewardCoin = 200;
-    static constexpr int kHardRewardCoin = 300;
-
     // The screen's canvas with everything on it; `figure` is the fighter the panels show.
     static GameObject* Build(const FighterFigure& figure);
 
@@ -111,6 +106,8 @@ private:
     // The fighters' panels are each player's own in the two-player modes.
     void UsePlayerPanels();
     void OnTournamentModeClicked(TournamentMode mode);
+    // A new bracket at the chosen difficulty, saved, and the bracket screen.
+    void StartTournament();
     void CopyPickersToSession() const;
 
     TournamentMode tournamentMode_ = TournamentMode::Easy;

@@ -15,6 +15,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/GameManager.h"
+#include "progression/TournamentController.h"
 #include "services/SoundManager.h"
 
 namespace vf {
@@ -42,7 +43,11 @@ void PlayerDirection::Weights(int L, int& cherche, int& random, int& shield, int
 void PlayerDirection::SetupComputer() {
     GameManager* session = GameManager::Instance();
     if (autopilotTarget) Level = autopilotLevel;
-    else if (session && session->GameMode == GameMode::Tournament) Level = 1; // no bracket opponent yet
+    else if (session && session->GameMode == GameMode::Tournament) {
+        // The bracket's opponent sets the level; level 1 when the bracket has none.
+        const TournamentController* bracket = TournamentController::Instance();
+        Level = bracket ? bracket->EnemyLevel() : 1;
+    }
     else Level = session ? session->AiLevel : 0;
     Weights(Level, R_Cherche, R_Random, R_Shield, R_Jump, R_Ability, R_Rienfaire);
     InvokeRepeating([this] { lul(); }, 0.5f, 0.5f);

@@ -18,14 +18,6 @@
 namespace vf {
 namespace {
 
-const AudioClip* OneOf(const AudioClip* a, const AudioClip* b, const AudioClip* c) {
-    switch (Random::Range(0, 3)) {
-    case 0: return a;
-    case 1: return b;
-    default: return c;
-    }
-}
-
 bool TwoPlayerSurvival() {
     GameManager* session = GameManager::Instance();
     return session && session->Survival() && session->TwoPlayerSurvival;
@@ -53,6 +45,15 @@ void CollisionWeapon::ReplaySparks(Vector2 at, float strength) {
     HitSparks::Scale(collision, strength);
     collision->SetActive(true);
     HitImpact::Landed().Raise(HitImpact{at, strength});
+}
+
+void CollisionWeapon::PlayHitSound(HitSound::Surface surface, float strength, int contacts) const {
+    // The pick among the three clips comes from the game's random source, one draw per sound as
+    // always, so a seed repeats its match whatever the sound.
+    const int variant = Random::Range(0, 3);
+    const HitSound sound = HitSound::Choose(sounds, surface, strength, variant, contacts);
+    SoundManager::PlayOneShot(sound.clip, sound.volume, sound.pitch);
+    if (sound.layer) SoundManager::PlayOneShot(sound.layer, sound.layerVolume, sound.pitch);
 }
 
 void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
@@ -83,33 +84,35 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& hit) {
     float impact = std::min(speed * 10, 200.0f);
     Vector2 here = transform()->position().xy();
     Rigidbody2D* body = hit.rigidbody;
+    const float strength = HitImpact::StrengthOf(dealt, speed);
+    const int contacts = static_cast<int>(hit.contacts.size());
     for (const ContactPoint2D& contact : hit.contacts) {
         Vector2 offset = contact.point - here;
         if (other->CompareTag(Tags::arme)) {
-            SoundManager::PlayOneShot(OneOf(CoupArme, CoupArme2, CoupArme3), 1);
+            PlayHitSound(HitSound::Surface::Weapon, strength, contacts);
             if (PlayerBout)
                 if (auto* arm = PlayerBout->GetComponent<PlayerDirection>()) arm->stunBras = impact * 0.5f;
             impact = std::min(impact + 30, 80.0f);
             if (body) body->AddForce(offset.Normalized() * impact * chocpowerWeapon);
         } else if (other->CompareTag(Tags::pointfaible)) {
-            SoundManager::PlayOneShot(OneOf(CoupStickman1, CoupStickman2, CoupStickman3), 1);
+            PlayHitSound(HitSound::Surface::WeakPoint, strength, contacts);
             impact = (impact + 125) / 3;
             if (body) body->AddForce(offset * impact * chocpowerSmallMember);
         } else if (other->CompareTag(Tags::membre)) {
-            SoundManager::PlayOneShot(OneOf(CoupStickman1, CoupStickman2, CoupStickman3), 1);
+            PlayHitSound(HitSound::Surface::Limb, strength, contacts);
             impact = std::min((impact + 30) / 3, 40.0f);
             if (body) body->AddForce(offset * impact * chocpowerMember);
             if (CorpsDeAutreStick && !TwoPlayerSurvival())
                 CorpsDeAutreStick->AddForce(offset * impact * chocpowerMember * 1.5f);
         } else if (other->CompareTag(Tags::tete)) {
-            SoundManager::PlayOneShot(OneOf(CoupStickman1, CoupStickman2, CoupStickman3), 1);
+            PlayHitSound(HitSound::Surface::Head, strength, contacts);
             impact = (impact + 150) / 3;
             if (body) body->AddForce(offset * impact * chocpowerTete);
         } else {
             continue;
         }
         rbAutreCollider = body;
-        ReplaySparks(contact.point, HitImpact::StrengthOf(dealt, speed));
+        ReplaySparks(contact.point, strength);
     }
 
     // Both cool-downs restart, also for a touch of the ground or a wall.

@@ -1,11 +1,11 @@
 // A weapon part that hurts: when it touches a body part of the opponent it takes a share of DAMAGE
-// off the opponent's health by the part's tag, pushes the part away, plays a hit sound and replays
-// the hit sparks; against the other weapon it pushes it and stuns an arm. Cool-downs: after a full
+// off the opponent's health by the part's tag, pushes the part away, plays a hit sound (HitSound:
+// by the part and the strength of the hit) and replays the hit sparks; against the other weapon it pushes it and stuns an arm. Cool-downs: after a full
 // hit the next 5 steps deal no damage, steps 6 to 10 deal damage without pushing, from step 11 on a
 // contact counts in full.
 #pragma once
 
-#include "platform/audio/AudioClip.h"
+#include "core/hits/HitSound.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -36,12 +36,7 @@ public:
     Ref<barre> AutreJoueur;
     float DAMAGE = 0.1f;
     int TimeCollision = -1;
-    const AudioClip* CoupArme = nullptr;
-    const AudioClip* CoupArme2 = nullptr;
-    const AudioClip* CoupArme3 = nullptr;
-    const AudioClip* CoupStickman1 = nullptr;
-    const AudioClip* CoupStickman2 = nullptr;
-    const AudioClip* CoupStickman3 = nullptr;
+    HitSoundClips sounds;
 
     void Awake() override;
     void OnEnable() override;
@@ -50,6 +45,7 @@ public:
 
 private:
     void ReplaySparks(Vector2 at, float strength);
+    void PlayHitSound(HitSound::Surface surface, float strength, int contacts) const;
 };
 
 } // namespace vf

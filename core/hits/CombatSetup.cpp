@@ -30,6 +30,15 @@ void CombatSetup::ArmWeapons(Character* fighter, Character* opponent, barre* opp
     if (!weapons || !weapons->weaponHolder) return;
     bool playerTwo = fighter->playerDirection && fighter->playerDirection->PlayerOneOrTwo;
     AudioSystem& audio = AudioSystem::Of(Runtime::Current());
+    HitSoundClips sounds;
+    sounds.clash[0] = audio.Clip("clash1");
+    sounds.clash[1] = audio.Clip("clash2");
+    sounds.clash[2] = audio.Clip("clash3");
+    sounds.body[0] = audio.Clip("hit1");
+    sounds.body[1] = audio.Clip("hit2");
+    sounds.body[2] = audio.Clip("hit3");
+    sounds.crack = audio.Clip("hit_crack");
+    sounds.thump = audio.Clip("hit_thump");
     for (Transform* weapon : weapons->weaponHolder->children()) {
         std::vector<GameObject*> parts;
         CollectArme(weapon, parts);
@@ -56,12 +65,7 @@ void CombatSetup::ArmWeapons(Character* fighter, Character* opponent, barre* opp
                 hit->PlayerBout = opponent->main2;
                 hit->CorpsDeAutreStick = opponent->rib;
             }
-            hit->CoupArme = audio.Clip("clash1");
-            hit->CoupArme2 = audio.Clip("clash2");
-            hit->CoupArme3 = audio.Clip("clash3");
-            hit->CoupStickman1 = audio.Clip("hit1");
-            hit->CoupStickman2 = audio.Clip("hit2");
-            hit->CoupStickman3 = audio.Clip("hit3");
+            hit->sounds = sounds;
         }
     }
 }

@@ -15,6 +15,9 @@ struct FightSetup {
     GameMode mode = GameMode::Single;
     int aiLevel = 3;
     std::optional<int> matchMapUIIndex; // the match's arena when one was asked for
+    // Set: the computer steers fighter 1 at this level in every match (scripted runs that must
+    // finish matches without a hand on the stick).
+    std::optional<int> autopilotLevel;
 
     bool practice = false;
     int mapUIIndex = 1; // catalogue arena entry: 0 random, k >= 1 arena k - 1

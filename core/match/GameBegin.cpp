@@ -32,6 +32,7 @@
 #include "progression/GameManager.h"
 #include "progression/HighScore.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/AdHelper.h"
 #include "services/FireBaseController.h"
 #include "services/GameSceneManager.h"
@@ -39,6 +40,7 @@
 #include "services/TransformUtil.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/SurvivalEndDialog.h"
+#include "ui/dialogs/TournamentContineDialog.h"
 
 namespace vf {
 namespace {
@@ -100,14 +102,17 @@ void GameBegin::Awake() {
     if (session && session->GameMode == GameMode::Single)
         FireBaseController::PushEventLevelAI_SingleMode_MATCH(session->AiLevel);
     if (session && session->GameMode == GameMode::Tournament) ++AdHelper::TournamentCount;
+    continueSubscription_ = TournamentContineDialog::OnContinueComplete().Subscribe(
+        [this](TournamentContinueState state) { TournamentContineDialog_OnContinueComplete(state); });
 }
 
 void GameBegin::OnDestroy() {
     GameSceneManager::OnLoadingComplete().Unsubscribe(loadingSubscription_);
     SaveGameData::IsShowHealthBar().OnValueChange.Unsubscribe(healthBarSubscription_);
     if (readySubscription_) ReadyFightingAnimation::OnAnimationComplete().Unsubscribe(readySubscription_);
-    if (continueSubscription_ && SurvivalContinue::Instance)
-        SurvivalContinue::Instance->OnContinueComplete.Unsubscribe(continueSubscription_);
+    if (survivalContinueSubscription_ && SurvivalContinue::Instance)
+        SurvivalContinue::Instance->OnContinueComplete.Unsubscribe(survivalContinueSubscription_);
+    TournamentContineDialog::OnContinueComplete().Unsubscribe(continueSubscription_);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -139,6 +144,11 @@ void GameBegin::InitGame() {
     Character1->SetColor(session->character1Picker);
     Character1->SetFace(session->character1Picker, false);
     Character2->SetColor(session->character2Picker);
+    if (Mode() == GameMode::Tournament) {
+        Log::Info("TOURNAMENT AI weapon Index: " + std::to_string(session->character2Picker.weaponIndex));
+        Log::Info("TOURNAMENT AI face Index: " + std::to_string(session->character2Picker.faceIndex));
+        Log::Info("TOURNAMENT AI color Index: " + std::to_string(session->character2Picker.colorIndex));
+    }
     Character2->SetFace(session->character2Picker, Mode() == GameMode::Single);
     SetWeaponCharacterWeapons(session->character1Picker, session->character2Picker);
     switch (Mode()) {
@@ -176,8 +186,8 @@ void GameBegin::CreateSurvivalMap() {
             if (holder->GetChild(i)->gameObject()->name() == SurvivalMapPrefab::kBackgroundName)
                 TransformUtil::ActiveChild(holder, i);
     }
-    if (!continueSubscription_ && SurvivalContinue::Instance)
-        continueSubscription_ = SurvivalContinue::Instance->OnContinueComplete.Subscribe(
+    if (!survivalContinueSubscription_ && SurvivalContinue::Instance)
+        survivalContinueSubscription_ = SurvivalContinue::Instance->OnContinueComplete.Subscribe(
             [this](bool watched) { SurvivalContinue_OnContinueComplete(watched); });
 }
 
@@ -251,6 +261,9 @@ void GameBegin::SetWeaponCharacterWeapons(const CharacterPicker& picker1, const 
 void GameBegin::CreateVsModeMap() {
     GameManager* session = GameManager::Instance();
     mapIndex_ = session ? session->GetMapIndex() : 0;
+    // A tournament match is fought where the bracket drew it.
+    if (Mode() == GameMode::Tournament && TournamentController::Instance())
+        mapIndex_ = TournamentController::Instance()->RandomMapIndex;
     MapController* maps = MapController::Instance();
     if (maps && mapIndex_ >= 0 && mapIndex_ < static_cast<int>(maps->Maps.size()))
         maps->Maps[static_cast<size_t>(mapIndex_)].Instantiate();
@@ -316,13 +329,24 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     }
     if (barre* loser = BarBelow(isPlayer1Win ? RightHealthBar : LeftHealthBar)) loser->HpToZero();
 
+    // A tournament match lost for the first time offers one continue instead of ending.
+    const bool tournament = mode == GameMode::Tournament;
+    if (tournament && !isPlayer1Win && !SaveGameData::TournamentSecondChanged().Value()) {
+        SaveGameData::TournamentSecondChanged().SetValue(true);
+        if (FightImpact* impact = FightImpact::Instance) impact->KnockOut();
+        StartCoroutine(OfferContinueAfter(FightImpact::kKnockOutBeatSeconds));
+        return;
+    }
+
     GameManager* session = GameManager::Instance();
     int level = session ? session->AiLevel : 0;
     float delay = delayEndGameTime;
     GameObject* text = nullptr;
     const AudioClip* sound = nullptr;
-    // Survival and Tournament end like Single matches until their own endings exist.
-    if (mode != GameMode::Versus) {
+    if (tournament) {
+        text = isPlayer1Win ? winText : loseText;
+        sound = isPlayer1Win ? winSound : loseSound;
+    } else if (mode != GameMode::Versus) {
         if (isPlayer1Win) {
             text = WinTextWithCoin;
             sound = winSound;
@@ -346,8 +370,12 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
         if (auto* follow = cam->GetComponent<cameraDualJoystick>())
             follow->HoldResult(winner ? winner->Corps1 : nullptr, loser ? loser->Corps1 : nullptr);
     StartCoroutine(ShowResultAfter(FightImpact::kKnockOutBeatSeconds, text, sound, isPlayer1Win));
-    StartCoroutine(ReplayAfter(delay));
-    StartCoroutine(InterstitialAfter(delay - 0.5f, mode));
+    if (tournament) {
+        EndTournament(isPlayer1Win);
+    } else {
+        StartCoroutine(ReplayAfter(delay));
+        StartCoroutine(InterstitialAfter(delay - 0.5f, mode));
+    }
     StartCoroutine(FixMapAfter(0.05f));
     MatchEnded().Raise(isPlayer1Win);
 }
@@ -361,6 +389,46 @@ Routine GameBegin::ShowResultAfter(float seconds, Ref<GameObject> text, const Au
         FightImpact::Celebrate(winner->Corps1->transform()->position().xy(), isPlayer1Win ? Palette::Blue : Palette::Red);
     const GameMode mode = Mode();
     if (resultMenu && (mode == GameMode::Single || mode == GameMode::Versus)) resultMenu->SetActive(true);
+}
+
+void GameBegin::EndTournament(bool isWinTournament) {
+    if (TournamentController* bracket = TournamentController::Instance()) {
+        bracket->JustFighting = true;
+        bracket->IsWinAMatch = isWinTournament;
+    }
+    StartCoroutine(BackToBracketAfter(delayEndGameTime));
+}
+
+Routine GameBegin::BackToBracketAfter(float seconds) {
+    co_await WaitForSeconds(seconds - 0.5f);
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAtMatchEnd(GameMode::Tournament);
+    co_await WaitForSeconds(0.5f);
+    if (GameSceneManager* loader = GameSceneManager::Instance()) loader->LoadSceneWithLoading(GameSceneManager::TOURNAMENT_SCENE);
+}
+
+Routine GameBegin::OfferContinueAfter(float seconds) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (TournamentContineDialog* offer = TournamentContineDialog::Instance()) {
+        offer->Show();
+    } else {
+        Log::Error("GameBegin: the continue offer is missing; the lost tournament match ends");
+        TournamentContineDialog_OnContinueComplete(TournamentContinueState::Skip);
+    }
+}
+
+void GameBegin::TournamentContineDialog_OnContinueComplete(TournamentContinueState state) {
+    if (Mode() == GameMode::Tournament) {
+        if (state == TournamentContinueState::WatchedVideo) {
+            if (GameSceneManager* loader = GameSceneManager::Instance()) loader->ReplayGame();
+        } else {
+            if (loseText) loseText->SetActive(true);
+            SoundManager::PlayOneShot(loseSound, 1);
+            EndTournament(false);
+            MatchEnded().Raise(false);
+        }
+    }
+    if (TournamentContineDialog* offer = TournamentContineDialog::Instance(); offer && offer->gameObject()->activeSelf())
+        offer->OnBackPressed();
 }
 
 Routine GameBegin::ReplayAfter(float seconds) {

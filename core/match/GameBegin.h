@@ -2,7 +2,8 @@
 // weapons, the arena, the sticks, the health bars), pins the fighters until the ready animation has
 // played, and ends the match exactly once when a health bar empties or a fighter touches a killing
 // surface: the knock-out beat, then the result (text, sound, confetti over the winner, the Rematch
-// and Home buttons where the mode allows them), analytics, and the replay.
+// and Home buttons where the mode allows them), analytics, and the replay; a tournament match goes
+// back to the bracket instead, after one continue offer when it is first lost.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "progression/CharacterPicker.h"
 #include "progression/GameMode.h"
+#include "ui/dialogs/TournamentContinueState.h"
 
 namespace vf {
 
@@ -78,6 +80,12 @@ public:
     // The arena this match is played in (an index into the arena list).
     int MapIndex() const { return mapIndex_; }
 
+    // A tournament match's ending: the result, then back to the bracket with it recorded there.
+    void EndTournament(bool isWinTournament);
+    void FakeWinTournament() { EndTournament(true); }
+    // The continue offer's answer: a watched video replays the match, a skip loses it.
+    void TournamentContineDialog_OnContinueComplete(TournamentContinueState state);
+
     void GameSceneManager_OnLoadingComplete();
     void ReadyFightingAnimation_OnAnimationComplete();
     void IsShowHealthBar_OnValueChange(bool show);
@@ -93,6 +101,8 @@ private:
     void OfferSurvivalContinue();
     Routine ShowSurvivalEndAfter(float seconds);
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
+    Routine BackToBracketAfter(float seconds);
+    Routine OfferContinueAfter(float seconds);
 
     int mapIndex_ = 0;
     bool readyStarted_ = false;
@@ -100,6 +110,7 @@ private:
     int healthBarSubscription_ = 0;
     int readySubscription_ = 0;
     int continueSubscription_ = 0;
+    int survivalContinueSubscription_ = 0;
 };
 
 } // namespace vf

@@ -3,10 +3,13 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "progression/GameManager.h"
 #include "progression/SaveGameData.h"
+#include "progression/TournamentController.h"
 #include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/ResetTournamentDialog.h"
 
 namespace vf {
 
@@ -80,7 +83,14 @@ void PauseDialog::DisplayJoyStick(bool isLeft) {
 }
 
 void PauseDialog::OnHomeButtonClicked() {
+    // Leaving a tournament match abandons the tournament: that is asked first.
+    GameManager* session = GameManager::Instance();
+    if (session && session->GameMode == GameMode::Tournament) {
+        if (ResetTournamentDialog* reset = ResetTournamentDialog::Instance()) reset->Show();
+        return;
+    }
     if (AdHelper* ads = AdHelper::Instance()) ads->InGameBack();
+    if (TournamentController* bracket = TournamentController::Instance()) bracket->ResetTournament();
     Time::SetTimeScale(1);
     if (DialogManager* manager = DialogManager::Instance()) manager->ClearDialogs();
     Close();

@@ -27,6 +27,7 @@ constexpr Named kScriptKeys[] = {
     {"d", SDL_SCANCODE_D},         {"up", SDL_SCANCODE_UP},     {"down", SDL_SCANCODE_DOWN},
     {"left", SDL_SCANCODE_LEFT},   {"right", SDL_SCANCODE_RIGHT}, {"space", SDL_SCANCODE_SPACE},
     {"enter", SDL_SCANCODE_RETURN}, {"escape", SDL_SCANCODE_ESCAPE}, {"p", SDL_SCANCODE_P},
+    {"f11", SDL_SCANCODE_F11},
 };
 
 constexpr Named kScriptButtons[] = {

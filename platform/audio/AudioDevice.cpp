@@ -1,18 +1,40 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <cmath>
+
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Math.h"
 
 namespace vf {
+namespace {
 
-void AudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
+constexpr float kLowestPitch = 0.25f;
+constexpr float kHighestPitch = 4.0f;
+
+} // namespace
+
+void AudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale, float pitch) {
     if (clip.Silent()) return;
-    StartOneShot(clip, Mathf::Clamp01(effectsVolume_ * Mathf::Clamp01(volumeScale)));
+    // A pitch that is not a number plays as it was made.
+    const float clamped = !std::isnan(pitch) ? Mathf::Clamp(pitch, kLowestPitch, kHighestPitch) : 1.0f;
+    StartOneShot(clip, Mathf::Clamp01(effectsVolume_ * Mathf::Clamp01(volumeScale)), clamped);
 }
 
-void AudioDevice::PlayOneShot(const AudioClip* clip, float volumeScale) {
-    if (clip) PlayOneShot(*clip, volumeScale);
+void AudioDevice::PlayOneShot(const AudioClip* clip, float volumeScale, float pitch) {
+    if (clip) PlayOneShot(*clip, volumeScale, pitch);
+}
+
+void AudioDevice::PlayAmbience(const AudioClip& clip, float volume) {
+    if (ambience_ == &clip || clip.Silent()) return;
+    if (ambience_) HaltAmbience();
+    ambience_ = &clip;
+    StartAmbience(clip, Mathf::Clamp01(effectsVolume_ * Mathf::Clamp01(volume)));
+}
+
+void AudioDevice::StopAmbience() {
+    if (ambience_) HaltAmbience();
+    ambience_ = nullptr;
 }
 
 void AudioDevice::SetEffectsVolume(float volume) { effectsVolume_ = Mathf::Clamp01(volume); }
@@ -52,6 +74,7 @@ void AudioDevice::SetMusicVolume(float volume) {
 
 void AudioDevice::ForgetClips() {
     StopMusic();
+    StopAmbience();
     DropClips();
 }
 

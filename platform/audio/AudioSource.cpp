@@ -13,9 +13,9 @@ void AudioSource::SetMute(bool mute) {
     if (loop && playingLoop_) Device().SetMusicMuted(mute_);
 }
 
-void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale, float pitch) {
     if (!oneShot || mute_ || !isActiveAndEnabled()) return;
-    Device().PlayOneShot(*oneShot, volume * volumeScale);
+    Device().PlayOneShot(*oneShot, volume * volumeScale, pitch);
 }
 
 void AudioSource::Play() {

@@ -18,7 +18,7 @@ public:
     bool mute() const { return mute_; }
     void SetMute(bool mute);
 
-    void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1.0f, float pitch = 1.0f);
     // Starts the clip: a looping clip becomes the music track, any other clip plays once.
     void Play();
     void Stop();

@@ -2,7 +2,14 @@
 
 namespace vf {
 
-void NullAudioDevice::StartOneShot(const AudioClip& clip, float volume) { played_.push_back({clip.name, volume}); }
+void NullAudioDevice::StartOneShot(const AudioClip& clip, float volume, float pitch) {
+    played_.push_back({clip.name, volume, pitch});
+}
+
+void NullAudioDevice::StartAmbience(const AudioClip& clip, float volume) {
+    runningAmbience_ = &clip;
+    ambienceVolume_ = volume;
+}
 
 void NullAudioDevice::StartMusic(const AudioClip&, float volume) {
     ++musicStarts_;

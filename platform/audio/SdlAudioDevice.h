@@ -1,7 +1,8 @@
-// The sound card through SDL2_mixer: 32 mixing channels so overlapping one-shots mix, one of them
-// kept for the looping music. If no audio device can be opened (no sound card, CI, a virtual
-// display) it logs one warning and stays silent like the null device. Only one may exist at a time,
-// as the mixer is global. Created by CreateAudioDevice.
+// The sound card through SDL2_mixer, which hands the game's VoiceMixer the device's buffer to fill:
+// 32 voices, one kept for the looping music and one for the looping ambience, the rest for
+// overlapping one-shots, mixed under a limiter. If no audio device can be opened (no sound card,
+// CI, a virtual display) it logs one warning and stays silent like the null device. Only one may
+// exist at a time, as the mixer is global. Created by CreateAudioDevice.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "platform/audio/AudioDevice.h"
 
 namespace vf {
+
+class VoiceMixer;
 
 class SdlAudioDevice final : public AudioDevice {
 public:
@@ -18,21 +21,19 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool IsOpen() const;
-    // Clips converted to the device's format so far (each converted once, on first play).
-    size_t CachedClipCount() const;
-    // Mixing channels sounding now, the music's included.
+    // Voices sounding now, the music's and the ambience's included.
     int ActiveChannels() const;
 
 private:
-    struct Mixer;
-
-    void StartOneShot(const AudioClip& clip, float volume) override;
+    void StartOneShot(const AudioClip& clip, float volume, float pitch) override;
     void StartMusic(const AudioClip& clip, float volume) override;
     void HaltMusic() override;
     void ApplyMusicVolume(float volume) override;
+    void StartAmbience(const AudioClip& clip, float volume) override;
+    void HaltAmbience() override;
     void DropClips() override;
 
-    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<VoiceMixer> mixer_;
 };
 
 } // namespace vf

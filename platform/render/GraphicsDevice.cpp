@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Tessellator.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/WindowManagerCheck.h"
 
 namespace vf {
 namespace {
@@ -18,6 +19,27 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 } // namespace
+
+// The pixel size text is rasterised at. Up to kExactPixels it is the size asked for; larger text,
+// often a title growing or pulsing through every size, is rasterised at the next of sizes a
+// quarter of an octave apart and drawn shrunk to the size asked for (never enlarged, which would
+// blur it), so such an animation makes a handful of textures instead of one a frame.
+struct TextRaster {
+    static constexpr int kExactPixels = 64;
+    static constexpr float kStepsPerOctave = 4;
+    int size = 0;
+    float stretch = 1; // drawn size / rasterised size, at most 1
+
+    static TextRaster For(int pixels) {
+        if (pixels <= kExactPixels) return {pixels, 1.0f};
+        const float steps = std::ceil(kStepsPerOctave * std::log2(static_cast<float>(pixels) / kExactPixels) - 1e-4f);
+        const int size = std::max(pixels, static_cast<int>(std::ceil(kExactPixels * std::exp2(steps / kStepsPerOctave))));
+        return {size, static_cast<float>(pixels) / static_cast<float>(size)};
+    }
+    int Wrap(int wrapPixels) const {
+        return wrapPixels > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapPixels) / stretch))) : 0;
+    }
+};
 
 struct GraphicsDevice::Impl {
     SDL_Window* window = nullptr;
@@ -32,6 +54,10 @@ struct GraphicsDevice::Impl {
     bool software = false;
     Letterbox box;
     int windowWidth = kDesignWidth, windowHeight = kDesignHeight;
+    // Fullscreen done by hand, with no window manager to do it: a borderless window over the
+    // display, and the window it was before.
+    bool coveringDisplay = false;
+    SDL_Rect windowed{0, 0, kDesignWidth, kDesignHeight};
     std::unique_ptr<vf::TextCache> text;
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> separated;
@@ -68,7 +94,32 @@ struct GraphicsDevice::Impl {
             windowWidth = w;
             windowHeight = h;
         }
-        if (w != box.outputWidth || h != box.outputHeight) box = Letterbox::Fit(w, h);
+        if (w != box.outputWidth || h != box.outputHeight) {
+            box = Letterbox::Fit(w, h);
+            text->FollowOutput(w, h);
+        }
+    }
+
+    void CoverDisplay(bool cover) {
+        if (cover == coveringDisplay) return;
+        if (cover) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) {
+                Log::Warning(std::string("Graphics: cannot go fullscreen, the display's size is unknown: ") +
+                             SDL_GetError());
+                return;
+            }
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        } else {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        }
+        coveringDisplay = cover;
     }
 
     SDL_Rect ViewportRect() const { return {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight}; }
@@ -109,12 +160,15 @@ struct GraphicsDevice::Impl {
         Log::Warning("Graphics: a mesh was not drawn: " + why);
     }
 
-    void Blit(const TextTexture& t, int x, int y, Color color) {
+    void Blit(const TextTexture& t, int x, int y, Color color, float stretch) {
         SDL_Color c = ToSdl(color);
         if (c.a == 0) return;
         SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t.texture, c.a);
-        SDL_Rect dst{x, y, t.width, t.height};
+        // Texel for pixel stays sharp with nearest sampling; stretched text needs filtering.
+        SDL_SetTextureScaleMode(t.texture, stretch == 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_Rect dst{x, y, static_cast<int>(std::lround(static_cast<float>(t.width) * stretch)),
+                     static_cast<int>(std::lround(static_cast<float>(t.height) * stretch))};
         SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
     }
 
@@ -253,27 +307,32 @@ void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, const
     Impl& d = *impl_;
     int px = d.PixelSize(style.size);
     if (px == 0 || utf8.empty()) return;
-    int wrap = d.WrapWidth(style.maxWidth);
-    const TextTexture* body = d.text->Get(utf8, px, style.bold, wrap, 0, style.align);
+    const TextRaster raster = TextRaster::For(px);
+    int wrap = raster.Wrap(d.WrapWidth(style.maxWidth));
+    const TextTexture* body = d.text->Get(utf8, raster.size, style.bold, wrap, 0, style.align);
     if (!body) return;
-    int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * d.box.scale))) : 0;
-    const TextTexture* ring = outline > 0 ? d.text->Get(utf8, px, style.bold, wrap, outline, style.align) : nullptr;
+    int outline = style.outline > 0
+                      ? std::max(1, static_cast<int>(std::lround(style.outline * d.box.scale / raster.stretch)))
+                      : 0;
+    const TextTexture* ring =
+        outline > 0 ? d.text->Get(utf8, raster.size, style.bold, wrap, outline, style.align) : nullptr;
 
     Vector2 anchor = d.box.ToOutput(logicalPos);
-    float w = static_cast<float>(body->width), h = static_cast<float>(body->height);
+    float w = static_cast<float>(body->width) * raster.stretch, h = static_cast<float>(body->height) * raster.stretch;
     float x = anchor.x - (style.align == TextAlign::Center ? 0.5f * w : style.align == TextAlign::Right ? w : 0);
     float y = anchor.y - (style.valign == TextVAlign::Middle ? 0.5f * h : style.valign == TextVAlign::Bottom ? h : 0);
-    // Whole output pixels: glyphs are drawn texel for pixel.
+    // Whole output pixels: glyphs are drawn texel for pixel (large text shrunk a little).
     int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    const int rim = static_cast<int>(std::lround(static_cast<float>(outline) * raster.stretch));
 
     if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
         int sx = static_cast<int>(std::lround(style.shadowOffset.x * d.box.scale));
         int sy = static_cast<int>(std::lround(style.shadowOffset.y * d.box.scale));
-        if (ring) d.Blit(*ring, ix - outline + sx, iy - outline + sy, style.shadowColor);
-        else d.Blit(*body, ix + sx, iy + sy, style.shadowColor);
+        if (ring) d.Blit(*ring, ix - rim + sx, iy - rim + sy, style.shadowColor, raster.stretch);
+        else d.Blit(*body, ix + sx, iy + sy, style.shadowColor, raster.stretch);
     }
-    if (ring) d.Blit(*ring, ix - outline, iy - outline, style.outlineColor);
-    d.Blit(*body, ix, iy, style.color);
+    if (ring) d.Blit(*ring, ix - rim, iy - rim, style.outlineColor, raster.stretch);
+    d.Blit(*body, ix, iy, style.color, raster.stretch);
 }
 
 void GraphicsDevice::DrawText(const std::string& utf8, Vector2 logicalPos, float sizeLogicalPx, Color color,
@@ -292,10 +351,12 @@ Vector2 GraphicsDevice::MeasureText(const std::string& utf8, float sizeLogicalPx
     Impl& d = *impl_;
     int px = d.PixelSize(sizeLogicalPx);
     if (px == 0) return {};
-    if (utf8.empty()) return {0, static_cast<float>(d.text->LineHeight(px, bold)) / d.box.scale};
-    const TextTexture* t = d.text->Get(utf8, px, bold, d.WrapWidth(maxWidth), 0, TextAlign::Left);
+    const TextRaster raster = TextRaster::For(px);
+    const float toLogical = raster.stretch / d.box.scale;
+    if (utf8.empty()) return {0, static_cast<float>(d.text->LineHeight(raster.size, bold)) * toLogical};
+    const TextTexture* t = d.text->Get(utf8, raster.size, bold, raster.Wrap(d.WrapWidth(maxWidth)), 0, TextAlign::Left);
     if (!t) return {};
-    return {static_cast<float>(t->width) / d.box.scale, static_cast<float>(t->height) / d.box.scale};
+    return {static_cast<float>(t->width) * toLogical, static_cast<float>(t->height) * toLogical};
 }
 
 const TextCacheStats& GraphicsDevice::TextStats() const { return impl_->text->Stats(); }
@@ -343,15 +404,21 @@ bool GraphicsDevice::SavePng(const std::string& path) {
 void GraphicsDevice::SetFullscreen(bool fullscreen) {
     Impl& d = *impl_;
     if (!d.window) return;
-    if (SDL_SetWindowFullscreen(d.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    // Without a window manager SDL's fullscreen changes only what SDL believes the window's size
+    // is: the frame would be drawn for the screen into the window as it was, most of it unseen.
+    if (d.coveringDisplay || !HasWindowManager(d.window)) {
+        d.CoverDisplay(fullscreen);
+    } else if (SDL_SetWindowFullscreen(d.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Graphics: cannot change fullscreen: ") + SDL_GetError());
+    }
     d.RefreshSize();
 }
 
 void GraphicsDevice::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
 bool GraphicsDevice::IsFullscreen() const {
-    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return impl_->window &&
+           (impl_->coveringDisplay || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void GraphicsDevice::OnWindowResized() { impl_->RefreshSize(); }

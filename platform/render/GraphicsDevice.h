@@ -70,7 +70,9 @@ public:
     std::optional<CapturedFrame> CaptureFrame();
     bool SavePng(const std::string& path);
 
-    void SetFullscreen(bool fullscreen); // desktop fullscreen; nothing happens offscreen
+    // Desktop fullscreen; with no window manager to do it, a borderless window over the display.
+    // Nothing happens offscreen.
+    void SetFullscreen(bool fullscreen);
     void ToggleFullscreen();
     bool IsFullscreen() const;
     // Re-reads the output size; also done at every BeginFrame.

@@ -530,6 +530,31 @@ void FillEllipse(Mesh2D& mesh, const Affine2D& xf, Vector2 center, Vector2 radii
     FillEllipseImpl(mesh, xf, center, radii, {color, color});
 }
 
+void FillRadialGradient(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, std::span<const Color> rings) {
+    if (!Positive(radius) || !Finite(center) || rings.size() < 2) return;
+    Affine2D toOutput = ToOutput(xf);
+    if (!toOutput.IsFinite()) return;
+    const int segments = CircleSegments(radius * toOutput.MaxScale());
+    const auto steps = static_cast<int>(rings.size()) - 1;
+    Emitter out = MakeEmitter(mesh);
+    const int middle = out.Add(toOutput.Apply(center), rings[0]);
+    int inner = -1; // first vertex of the ring inside this one
+    for (int ring = 1; ring <= steps; ++ring) {
+        const float r = radius * static_cast<float>(ring) / static_cast<float>(steps);
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (int s = 0; s < segments; ++s) {
+            const float t = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            out.Add(toOutput.Apply(center + Vector2{std::cos(t), std::sin(t)} * r), rings[static_cast<size_t>(ring)]);
+        }
+        for (int s = 0; s < segments; ++s) {
+            const int next = (s + 1) % segments;
+            if (inner < 0) out.Triangle(middle, first + s, first + next);
+            else out.Quad(inner + s, first + s, first + next, inner + next);
+        }
+        inner = first;
+    }
+}
+
 void StrokeCircle(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, float width, Color color) {
     StrokeEllipse(mesh, xf, center, {radius, radius}, width, color);
 }

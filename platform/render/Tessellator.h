@@ -44,6 +44,9 @@ void StrokeRoundedRect(Mesh2D& mesh, const Affine2D& xf, const Rect& rect, float
 
 void FillCircle(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, Color color);
 void FillEllipse(Mesh2D& mesh, const Affine2D& xf, Vector2 center, Vector2 radii, Color color);
+// A disc whose colour changes smoothly with the distance from its centre: rings[0] at the centre,
+// the last at the rim, the others evenly between, blended across each ring (no steps). Glows.
+void FillRadialGradient(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, std::span<const Color> rings);
 // A ring centred on the circle: it covers radius - width/2 to radius + width/2.
 void StrokeCircle(Mesh2D& mesh, const Affine2D& xf, Vector2 center, float radius, float width, Color color);
 void StrokeEllipse(Mesh2D& mesh, const Affine2D& xf, Vector2 center, Vector2 radii, float width, Color color);

@@ -158,8 +158,16 @@ void TextCache::Evict(std::list<Entry>::iterator it) {
 }
 
 void TextCache::Trim() {
-    while (!lru_.empty() && (stats_.entries > maxEntries_ || stats_.bytes > maxBytes_)) Evict(std::prev(lru_.end()));
+    const std::size_t byteLimit = ByteLimit();
+    while (!lru_.empty() && (stats_.entries > maxEntries_ || stats_.bytes > byteLimit)) Evict(std::prev(lru_.end()));
 }
+
+void TextCache::FollowOutput(int width, int height) {
+    const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+    outputBytes_ = std::max(kScreensKept * screen, kLeastBytes);
+}
+
+std::size_t TextCache::ByteLimit() const { return std::min(maxBytes_, outputBytes_); }
 
 void TextCache::SetLimits(std::size_t maxEntries, std::size_t maxBytes) {
     maxEntries_ = maxEntries;

@@ -1,6 +1,9 @@
 // Fonts and rendered text textures for GraphicsDevice. Text is rasterised white at the physical pixel
 // size and tinted when drawn, so one texture serves every colour; least recently used textures are
-// dropped when the cache grows past its limits. Used only inside the render module.
+// dropped when the cache grows past its limits. Those follow the output: the textures never hold
+// more than a few screens' worth of pixels, as text animated through its sizes (a title growing
+// in) makes a new texture every frame and would otherwise keep them all. Used only inside the
+// render module.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +44,12 @@ public:
     // Drops least recently used textures until the limits hold; called between frames.
     void Trim();
     void SetLimits(std::size_t maxEntries, std::size_t maxBytes);
+    // Sizes the byte limit to the output: kScreensKept screens of pixels, at least kLeastBytes, never
+    // above the limit given to SetLimits.
+    void FollowOutput(int width, int height);
+    std::size_t ByteLimit() const;
+    static constexpr std::size_t kScreensKept = 2;
+    static constexpr std::size_t kLeastBytes = 8u << 20;
     const TextCacheStats& Stats() const { return stats_; }
 
 private:
@@ -71,6 +80,7 @@ private:
     std::string keyScratch_;
     std::size_t maxEntries_ = 1024;
     std::size_t maxBytes_ = 64u << 20;
+    std::size_t outputBytes_ = 64u << 20;
     TextCacheStats stats_;
 };
 

@@ -87,6 +87,47 @@ TEST(SimulatorTest, ResultsDependOnTheSeedAloneNotOnTheThreads) {
     }
 }
 
+// Whole tournaments: each match line names its round and the bracket opponent, rounds follow one
+// another until a defeat or the fourth win, and the tournament line agrees with its matches.
+TEST(SimulatorTest, TournamentsFollowTheBracketAndRepeatWhateverTheThreads) {
+    const std::string common = "sim --mode tournament --difficulty hard --matches 3 --seed 4 --level1 6 --max-seconds 40";
+    std::string serial, parallel;
+    ASSERT_EQ(RunGame(common + " --threads 1", &serial), 0);
+    ASSERT_EQ(RunGame(common + " --threads 3", &parallel), 0);
+    std::vector<nlohmann::json> a = Lines(serial), b = Lines(parallel);
+    ASSERT_EQ(a.size(), b.size());
+    int tournaments = 0, round = 0, won = 0, champions = 0;
+    std::vector<int> opponents;
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i].erase("wall_ms");
+        b[i].erase("wall_ms");
+        if (!a[i].contains("steps_per_second")) {
+            EXPECT_EQ(a[i], b[i]) << "line " << i;
+        }
+        if (a[i].contains("round")) {
+            EXPECT_EQ(a[i]["round"], ++round) << a[i];
+            const int opponent = a[i]["opponent"];
+            EXPECT_TRUE(opponent >= 1 && opponent <= 15) << a[i];
+            // The opponent of round r comes from the r-th block of slots beside the player's.
+            EXPECT_GE(opponent, 1 << (round - 1)) << a[i];
+            EXPECT_LT(opponent, 1 << round) << a[i];
+            if (a[i]["winner"] == 1) ++won;
+        } else if (a[i].contains("rounds_won")) {
+            ++tournaments;
+            EXPECT_EQ(a[i]["difficulty"], "hard");
+            EXPECT_EQ(a[i]["rounds_won"], won);
+            const bool champion = won == 4;
+            EXPECT_EQ(a[i]["champion"] == 0, champion);
+            EXPECT_EQ(a[i]["prize"], champion ? 300 : 0);
+            champions += champion;
+            round = won = 0;
+        }
+    }
+    EXPECT_EQ(tournaments, 3);
+    EXPECT_EQ(a.back()["tournaments"], 3);
+    EXPECT_EQ(a.back()["won"], champions);
+}
+
 TEST(SimulatorTest, ChosenArenaAndWeaponsAreTheOnesPlayed) {
     std::string out;
     ASSERT_EQ(RunGame("sim --matches 2 --map 5 --weapon1 1 --weapon2 2 --max-seconds 5", &out), 0);
@@ -127,7 +168,8 @@ TEST(SimulatorTest, BadOptionsAreNamedAndEndWithStatusTwo) {
                    Case{"sim --level1 0", "--level1 needs a whole number from 1 to 6, got '0'"},
                    Case{"sim --level2 7", "--level2 needs a whole number from 1 to 6, got '7'"},
                    Case{"sim --level2 x", "--level2 needs a whole number from 1 to 6, got 'x'"},
-                   Case{"sim --mode brawl", "--mode needs single, versus or survival, got 'brawl'"},
+                   Case{"sim --mode brawl", "--mode needs single, versus, survival or tournament, got 'brawl'"},
+                   Case{"sim --mode tournament --difficulty extreme", "--difficulty needs easy, normal or hard, got 'extreme'"},
                    Case{"sim --matches 0", "--matches needs a whole number from 1 to 10000000, got '0'"},
                    Case{"sim --seed", "--seed needs a value (--seed S)"},
                    Case{"sim --threads 2 --threads 3", "--threads is given twice"},

@@ -122,6 +122,7 @@ TEST_F(BrokenLayouts, AValidLayoutReadsWithItsMirrorsAndDefaults) {
     EXPECT_EQ(layout.pieces[4].kind, PieceKind::Kill);
     EXPECT_TRUE(layout.pieces[4].trigger);
     EXPECT_EQ(layout.bounds.killY, -40);
+    EXPECT_EQ(layout.ambience, AmbienceKind::None);
 }
 
 TEST_F(BrokenLayouts, PropsReadWithTheirKindsFieldsAndDefaults) {
@@ -206,6 +207,8 @@ TEST_F(BrokenLayouts, FailWithTheFileAndTheField) {
          file + "background.sky[1]: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"orange\""},
         {"empty layer count", [](json& j) { j["background"]["layers"][0]["count"] = 0; },
          file + "background.layers[0].count: expected an integer 1 or more, got 0"},
+        {"unknown ambience", [](json& j) { j["ambience"] = "rain"; },
+         file + "ambience: expected \"none\", \"wind\", \"water\", \"lava\" or \"city\", got \"rain\""},
         {"slot named twice", [](json& j) { j["propSlots"] = {{{"name", "a"}, {"position", {0, 1}}}, {{"name", "a"}, {"position", {0, 2}}}}; },
          file + "propSlots[1].name: \"a\" names another slot already"},
         {"unknown prop", [](json& j) { j["propSlots"] = {Slot({{"type", "cannon"}})}; },

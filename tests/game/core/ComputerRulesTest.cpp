@@ -12,6 +12,8 @@
 #include "core/rig/Character.h"
 #include "game/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
+#include "progression/GameManager.h"
+#include "progression/TournamentController.h"
 
 namespace vf {
 namespace {
@@ -119,6 +121,24 @@ TEST_F(ComputerDecision, LevelOneStandsStillFarMoreOftenThanLevelSix) {
     };
     EXPECT_NEAR(stillShare(1), 0.73, 0.015);
     EXPECT_NEAR(stillShare(6), 0.19, 0.015);
+}
+
+TEST_F(ComputerDecision, ATournamentOpponentPlaysAtItsBracketLevelAndAtOneWithoutOne) {
+    GameObject* services = GameObject::Create("Services");
+    services->AddComponent<GameManager>()->GameMode = GameMode::Tournament;
+    auto* bracket = services->AddComponent<TournamentController>();
+    auto levelOfNewOpponent = [] {
+        auto* arm = GameObject::Create("Opponent")->AddComponent<PlayerDirection>();
+        arm->PlayerOneOrTwo = true;
+        arm->Start();
+        return arm->Level;
+    };
+    EXPECT_EQ(levelOfNewOpponent(), 1) << "no bracket yet";
+    bracket->SelectMode(TournamentMode::Hard);
+    bracket->NewTournament();
+    EXPECT_EQ(levelOfNewOpponent(), 2);
+    bracket->characters[1].AiLevel = 5;
+    EXPECT_EQ(levelOfNewOpponent(), 5) << "the level of the fighter in the opponent's slot";
 }
 
 TEST_F(ComputerDecision, ASurvivalEnemyPausesZeroToThreeStepsOrWobbles) {

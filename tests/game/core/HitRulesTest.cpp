@@ -8,11 +8,16 @@
 #include "core/hits/WeaponTriggerDamage.h"
 #include "core/match/barre.h"
 #include "game/support/GameTestFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "services/SoundManager.h"
 
 namespace vf {
 namespace {
@@ -210,6 +215,69 @@ TEST_F(HitRules, AClashAtSpeedFourStunsTheArmTwentyAndPushesTheWeaponWithSeventy
     // Impact min(40 + 30, 80) = 70 along the unit vector to the contact point.
     EXPECT_NEAR(PushOn(target).x, 70 * kStep, 1e-3f);
     EXPECT_EQ(weapon->rbAutreCollider, target);
+}
+
+TEST_F(HitRules, EachPointSoundsByThePartAndTheHitWithOneRandomDrawAsEver) {
+    auto* device = new NullAudioDevice();
+    rt.Add(std::make_unique<AudioSystem>(std::unique_ptr<AudioDevice>(device), std::make_unique<SoundBank>()));
+    GameObject* manager = GameObject::Create("SoundManager");
+    manager->AddComponent<AudioSource>()->playOnAwake = false;
+    manager->AddComponent<SoundManager>();
+    rt.Tick(kStep);
+    AudioClip clips[8];
+    const char* names[8] = {"clash1", "clash2", "clash3", "hit1", "hit2", "hit3", "crack", "thump"};
+    for (int i = 0; i < 8; ++i) {
+        clips[i].name = names[i];
+        clips[i].samples = {1};
+    }
+    for (int i = 0; i < 3; ++i) {
+        weapon->sounds.clash[i] = &clips[i];
+        weapon->sounds.body[i] = &clips[3 + i];
+    }
+    weapon->sounds.crack = &clips[6];
+    weapon->sounds.thump = &clips[7];
+
+    const struct {
+        const char* tag;
+        float damage;
+        int points;
+        const char* clip;  // first letters of the clip each point plays, or none
+        const char* layer; // the heavy layer each point adds, or none
+    } cases[] = {
+        {"tete", 0.2f, 1, "hit", "crack"},      {"tete", 0.001f, 1, "hit", nullptr},
+        {"pointfaible", 0.2f, 2, "hit", "thump"}, {"membre", 0.2f, 1, "hit", nullptr},
+        {"arme", 0.2f, 3, "clash", nullptr},    {"sol", 0.2f, 2, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag + std::string(" damage ") + std::to_string(c.damage));
+        weapon->DAMAGE = c.damage;
+        target->gameObject()->SetTag(c.tag);
+        Ready();
+        SetBladeSpeed({10, 0}); // with the big damages, a heavy hit
+        device->ClearPlayed();
+        RandomSource source(7), reference(7);
+        RandomSource* game = &Random::Current();
+        Random::SetCurrent(&source);
+        Collision2D hit;
+        hit.gameObject = target->gameObject();
+        hit.rigidbody = target;
+        for (int p = 0; p < c.points; ++p) hit.contacts.push_back({{1, static_cast<float>(p)}, {-1, 0}, 0});
+        weapon->transform()->SetPosition({0, 0, 0});
+        weapon->OnCollisionEnter2D(hit);
+        Random::SetCurrent(game);
+
+        const int sounding = c.clip ? c.points : 0;
+        for (int p = 0; p < sounding; ++p) reference.Range(0, 3);
+        EXPECT_EQ(source.NextUInt(), reference.NextUInt()) << "one draw per sounding point";
+        ASSERT_EQ(device->Played().size(), static_cast<size_t>(sounding * (c.layer ? 2 : 1)));
+        for (size_t i = 0; i < device->Played().size(); ++i) {
+            const PlayedSound& played = device->Played()[i];
+            const bool isLayer = c.layer && i % 2 == 1;
+            EXPECT_EQ(played.name.rfind(isLayer ? c.layer : c.clip, 0), 0u) << played.name;
+            EXPECT_LT(played.volume, 1.0f / std::sqrt(static_cast<float>(c.points)) + 1e-5f);
+            EXPECT_NE(played.pitch, 1.0f);
+        }
+    }
 }
 
 TEST_F(HitRules, ADamageZoneHurtsWhatStaysInsideOnceEveryTwoPeriods) {

@@ -1,6 +1,6 @@
-// The menus as the game runs them: scenes 0 (home) and 1 (selection) built by their real builders
-// on the real services (session, catalogue, dialog manager with the pickers), and a stand-in fight
-// scene 3, so taps, pickers, Play and the scene loads are the game's own. Analytics events are
+// The menus as the game runs them: scenes 0 (home), 1 (selection) and 2 (the tournament bracket)
+// built by their real builders on the real services (session, catalogue, tournament, dialog manager
+// with the pickers), and a stand-in fight scene 3, so taps, pickers, Play and the scene loads are the game's own. Analytics events are
 // recorded to a file the tests read.
 #pragma once
 
@@ -24,6 +24,7 @@
 #include "services/GameSceneManager.h"
 #include "ui/HomeMenu.h"
 #include "ui/SelectMenu.h"
+#include "ui/TournamentMenu.h"
 
 namespace vf {
 
@@ -48,6 +49,10 @@ protected:
         rt.scenes().RegisterScene(GameSceneManager::SELECT_SCENE, "Select", [this] {
             ServicesPrefab::Build();
             SelectMenu::Build(figure);
+        });
+        rt.scenes().RegisterScene(GameSceneManager::TOURNAMENT_SCENE, "Tournament", [] {
+            ServicesPrefab::Build();
+            TournamentMenu::Build();
         });
         rt.scenes().RegisterScene(GameSceneManager::GAMEPLAY_SCENE, "Fight", [] {
             ServicesPrefab::Build();

@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/TournamentController.h"
 #include "ui/CharacterPickerUI.h"
 #include "ui/MapUIScrollView.h"
 #include "ui/MenuIcons.h"
@@ -150,7 +151,9 @@ TEST_F(SelectMenuTest, PlayRefusesFighterOnesClosedFaceAndFighterTwosOnlyInVersu
         EXPECT_EQ(menu->skinLockedAnimation->animator->IsPlaying("Show"), !row.plays);
         EXPECT_EQ(GameSceneManager::Instance()->IsLoading(), row.plays);
         if (row.plays) {
-            EXPECT_TRUE(ReachScene(GameSceneManager::GAMEPLAY_SCENE));
+            // A tournament starts on its bracket.
+            EXPECT_TRUE(ReachScene(row.mode == GameMode::Tournament ? GameSceneManager::TOURNAMENT_SCENE
+                                                                    : GameSceneManager::GAMEPLAY_SCENE));
         }
     }
 }
@@ -175,7 +178,7 @@ TEST_F(SelectMenuTest, PlayStartsTheFightWithTheChoicesMadeAndReportsTheMode) {
     EXPECT_NE(std::find(events.begin(), events.end(), "SINGLE_MODE_PLAY"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "SINGLE_MODE_AI_LEVEL_4_PLAY"), events.end());
 
-    // A tournament (one match for now) reports the difficulty chosen on the screen.
+    // A tournament reports the difficulty chosen on the screen and opens a new bracket at it.
     menu = OpenSelection(GameMode::Tournament);
     EXPECT_EQ(menu->tournamentLevelSelect->canvasGroup[0]->alpha, 1.0f) << "Easy is lit at first";
     Tap(menu->tournamentHardButton->gameObject());
@@ -183,9 +186,14 @@ TEST_F(SelectMenuTest, PlayStartsTheFightWithTheChoicesMadeAndReportsTheMode) {
     EXPECT_EQ(menu->tournamentLevelSelect->canvasGroup[0]->alpha, 0.5f);
     EXPECT_EQ(menu->hardRewardText->text, "300");
     Tap(menu->playButton->gameObject());
-    ASSERT_TRUE(ReachScene(GameSceneManager::GAMEPLAY_SCENE));
+    ASSERT_TRUE(ReachScene(GameSceneManager::TOURNAMENT_SCENE));
     events = Events();
     EXPECT_EQ(events.back(), "TOURNAMENT_HARD_PLAY");
+    const TournamentController* bracket = TournamentController::Instance();
+    ASSERT_EQ(bracket->characters.size(), 16u);
+    EXPECT_EQ(bracket->characters[1].AiLevel, 2);
+    EXPECT_EQ(TournamentController::Mode(), TournamentMode::Hard);
+    EXPECT_EQ(TournamentController::State(), TournamentState::Processing);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -42,6 +43,42 @@ TEST_F(NullDevice, RecordsOneShotsAtEffectsVolumeTimesTheirScale) {
     EXPECT_FLOAT_EQ(device_.EffectsVolume(), 1.0f);
     device_.ClearPlayed();
     EXPECT_TRUE(device_.Played().empty());
+}
+
+TEST_F(NullDevice, PitchIsKeptWithinTwoOctavesEitherWay) {
+    const struct {
+        const char* why;
+        float asked, played;
+    } cases[] = {
+        {"as made", 1.0f, 1.0f},        {"a little higher", 1.12f, 1.12f}, {"far too high", 9.0f, 4.0f},
+        {"far too low", 0.01f, 0.25f},  {"negative", -2.0f, 0.25f},        {"not a number", std::nanf(""), 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        device_.ClearPlayed();
+        device_.PlayOneShot(hit_, 1.0f, c.asked);
+        ASSERT_EQ(device_.Played().size(), 1u);
+        EXPECT_FLOAT_EQ(device_.Played()[0].pitch, c.played);
+    }
+}
+
+TEST_F(NullDevice, AmbienceLoopsOnItsOwnBesideTheMusic) {
+    device_.SetEffectsVolume(0.5f);
+    device_.PlayMusic(menu_);
+    device_.PlayAmbience(other_, 0.4f);
+    EXPECT_EQ(device_.RunningAmbience(), &other_);
+    EXPECT_FLOAT_EQ(device_.AmbienceVolume(), 0.2f);
+    // The music's switches leave it alone.
+    device_.SetMusicEnabled(false);
+    device_.StopMusic();
+    EXPECT_EQ(device_.RunningAmbience(), &other_);
+    EXPECT_EQ(device_.CurrentAmbience(), &other_);
+    device_.StopAmbience();
+    EXPECT_EQ(device_.RunningAmbience(), nullptr);
+    EXPECT_EQ(device_.CurrentAmbience(), nullptr);
+    // Nothing to play is no ambience.
+    device_.PlayAmbience(AudioClip{}, 1.0f);
+    EXPECT_EQ(device_.RunningAmbience(), nullptr);
 }
 
 TEST_F(NullDevice, MutingKeepsTheMusicRunningSilentlyAndUnmutingCarriesOn) {
@@ -149,11 +186,10 @@ TEST(SdlAudioDevice, OpensTheDummyDriverAndMixesOverlappingSounds) {
 
     device.PlayMusic(music);
     device.PlayOneShot(hit);
-    device.PlayOneShot(hit, 0.5f);
+    device.PlayOneShot(hit, 0.5f, 1.2f);
     device.PlayOneShot(clash);
     // Three one-shots at once, each on its own channel, plus the music on its reserved one.
     EXPECT_EQ(device.ActiveChannels(), 4);
-    EXPECT_EQ(device.CachedClipCount(), 3u);
 
     device.SetMusicMuted(true);
     EXPECT_EQ(device.ActiveChannels(), 4);
@@ -162,13 +198,16 @@ TEST(SdlAudioDevice, OpensTheDummyDriverAndMixesOverlappingSounds) {
     device.SetMusicEnabled(true);
     EXPECT_EQ(device.ActiveChannels(), 4);
 
-    // More one-shots than channels: the oldest give way and nothing fails.
-    for (int i = 0; i < 40; ++i) device.PlayOneShot(hit);
+    // More one-shots than channels: the oldest give way and nothing fails. Each is pitched apart,
+    // as the same sound at the same pitch started at once sounds as one.
+    // The ambience has a voice of its own, which no one-shot takes.
+    for (int i = 0; i < 40; ++i) device.PlayOneShot(hit, 1.0f, 1.0f + 0.01f * static_cast<float>(i + 1));
+    EXPECT_EQ(device.ActiveChannels(), 31);
+    device.PlayAmbience(clash, 0.2f);
     EXPECT_EQ(device.ActiveChannels(), 32);
-
     device.ForgetClips();
-    EXPECT_EQ(device.CachedClipCount(), 0u);
     EXPECT_EQ(device.ActiveChannels(), 0);
+    EXPECT_EQ(device.CurrentAmbience(), nullptr);
     EXPECT_EQ(log.Count("audio:"), 0);
 }
 
@@ -185,7 +224,6 @@ TEST(SdlAudioDevice, WithoutASoundDeviceWarnsOnceAndBehavesLikeTheNullDevice) {
     device.SetMusicEnabled(true);
     EXPECT_TRUE(device.IsMusicPlaying());
     EXPECT_EQ(device.ActiveChannels(), 0);
-    EXPECT_EQ(device.CachedClipCount(), 0u);
     EXPECT_EQ(log.Count("playing without sound"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
 }

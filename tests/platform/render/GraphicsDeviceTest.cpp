@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "RenderTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Tessellator.h"
+#include "platform/render/TextCache.h"
 
 namespace vf::test {
 namespace {
@@ -240,6 +242,66 @@ TEST_F(DeviceTest, TextCacheStaysWithinItsLimitAndStillDraws) {
     device_->SetTextCacheLimits(1024, 64u << 20);
     ASSERT_TRUE(frame);
     EXPECT_GT(FindInk(*frame).count, 20);
+}
+
+TEST(TextCacheBudget, ChangingBigTextKeepsAFewScreensOfTexturesWhateverTheOutput) {
+    const struct {
+        const char* why;
+        int width, height;
+        std::size_t limit;
+    } cases[] = {
+        {"small window: the least budget", 640, 360, TextCache::kLeastBytes},
+        {"full HD: two screens", 1920, 1080, 2u * 1920 * 1080 * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto device = GraphicsDevice::CreateOffscreen(c.width, c.height);
+        ASSERT_NE(device, nullptr);
+        std::size_t mostHeld = 0;
+        // Big outlined text that changes every frame, a count running up.
+        for (int frame = 0; frame < 50; ++frame) {
+            device->BeginFrame(Color::Black());
+            mostHeld = std::max(mostHeld, device->TextStats().bytes);
+            TextStyle title;
+            title.size = 200.0f;
+            title.bold = true;
+            title.outline = 6;
+            device->DrawText("ROUND " + std::to_string(100 + frame), {640, 360}, title);
+            device->EndFrame();
+        }
+        EXPECT_LE(mostHeld, c.limit);
+        EXPECT_GT(device->TextStats().misses, 50u);
+    }
+}
+
+TEST_F(DeviceTest, LargeTextThroughEverySizeTakesAFewTexturesAndStillGrowsSmoothly) {
+    const TextCacheStats before = device_->TextStats();
+    float lastWidth = 0;
+    for (int size = 100; size <= 300; ++size) {
+        const float width = device_->MeasureText("FIGHT!", static_cast<float>(size), true).x;
+        ASSERT_GE(width, lastWidth) << size;
+        EXPECT_NEAR(width, device_->MeasureText("FIGHT!", 100, true).x * static_cast<float>(size) / 100.0f,
+                    width * 0.04f)
+            << size;
+        lastWidth = width;
+    }
+    // Two hundred sizes over an octave and a half: a few textures, not two hundred.
+    EXPECT_LT(device_->TextStats().misses - before.misses, 10u);
+    // Labels keep their exact size, texel for pixel.
+    const TextCacheStats small = device_->TextStats();
+    for (int size = 20; size <= 40; ++size) device_->MeasureText("Score", static_cast<float>(size));
+    EXPECT_EQ(device_->TextStats().misses - small.misses, 21u);
+    // Stretched text is still drawn where it belongs.
+    TextStyle title;
+    title.size = 150;
+    title.bold = true;
+    title.align = TextAlign::Center;
+    title.valign = TextVAlign::Middle;
+    CapturedFrame frame = RenderText("FIGHT!", {640, 360}, title);
+    InkBox ink = FindInk(frame);
+    const Vector2 size = device_->MeasureText("FIGHT!", 150, true);
+    EXPECT_NEAR(static_cast<float>(ink.x1 - ink.x0), size.x, size.x * 0.1f);
+    EXPECT_NEAR(static_cast<float>(ink.x0 + ink.x1) * 0.5f, 640, 10);
 }
 
 // Windowed devices on SDL's dummy video driver, which needs no display.
