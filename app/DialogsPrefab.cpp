@@ -24,6 +24,7 @@
 #include "ui/dialogs/ResetTournamentDialog.h"
 #include "ui/dialogs/TournamentContineDialog.h"
 #include "ui/dialogs/SettingDialog.h"
+#include "ui/dialogs/SurvivalEndDialog.h"
 
 namespace vf {
 namespace {
@@ -48,6 +49,7 @@ void AssignTemplates(DialogManager& manager) {
     manager.rateDialog = RateDialog::Build;
     manager.adsLoadingDialog = AdsLoadingDialog::Build;
     manager.alertDialog = AlertDialog::Build;
+    manager.survivalEndDialog = SurvivalEndDialog::Build;
 }
 
 void AssignBackActions(DialogManager& manager) {

@@ -22,6 +22,8 @@
 #include "core/rig/RigTuning.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/sticks/StickCanvas.h"
+#include "core/survival/SurvivalContinue.h"
+#include "core/survival/SurvivalMapPrefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Camera.h"
@@ -108,6 +110,11 @@ FightScene::Built FightScene::Build() {
     GameObject* backgrounds = GameObject::Create("Backgrounds", camera->transform());
     backgrounds->AddComponent<RandomBackgrounds>();
     BackgroundBuilder::BuildAll(backgrounds->transform());
+    if (const ArenaLayout* course = SurvivalMapPrefab::Layout()) {
+        GameObject* look = BackgroundBuilder::Build(*course, backgrounds->transform());
+        look->SetName(SurvivalMapPrefab::kBackgroundName);
+        look->SetActive(false);
+    }
     GameObject* boundaries = BuildMapBoundaries();
     if (FightSetup::Current().practice) boundaries->SetActive(true);
 
@@ -137,6 +144,8 @@ FightScene::Built FightScene::Build() {
         match->Character2 = built.fighter2;
         match->MapBoundaires = boundaries;
         match->randomBackground = backgrounds->GetComponent<RandomBackgrounds>();
+        match->survivalBackground = match->randomBackground;
+        SurvivalContinue::Build();
         FightHud::Build(match);
         if (auto combat = CombatTuning::Load(); combat.Ok()) {
             barre* leftBar = match->LeftHealthBar->GetComponentInChildren<barre>(true);

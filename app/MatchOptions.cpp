@@ -17,7 +17,9 @@ Option Entry(std::string name, std::string help) {
 
 GameMode ReadMode(const ParsedOptions& given, GameMode fallback) {
     if (!given.Has("mode")) return fallback;
-    return given.Text("mode") == "versus" ? GameMode::Versus : GameMode::Single;
+    const std::string mode = given.Text("mode");
+    if (mode == "survival") return GameMode::Survival;
+    return mode == "versus" ? GameMode::Versus : GameMode::Single;
 }
 
 std::string CheckCatalogue(const ParsedOptions& given, const Catalogue& catalogue) {

@@ -6,6 +6,7 @@
 #include "app/LoadingScreen.h"
 #include "arenas/MapController.h"
 #include "core/appearance/SkinColorController.h"
+#include "core/survival/SurvivalMapPrefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,9 @@ GameObject* ServicesPrefab::Build() {
     session->character2Picker.colorIndex = 1;
     root->AddComponent<GameData>();
     root->AddComponent<TournamentController>();
-    root->AddComponent<MapController>()->UseShippedArenas();
+    auto* maps = root->AddComponent<MapController>();
+    maps->UseShippedArenas();
+    maps->SurrvialMaps.push_back(SurvivalMapPrefab::Template());
     auto* colours = root->AddComponent<SkinColorController>();
     if (auto catalogue = GameData::LoadCatalogue(); catalogue.Ok())
         for (const ColorData& c : (*catalogue)->Colors) {

@@ -1,6 +1,8 @@
 #include "app/SimulatedMatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/FightScene.h"
 #include "app/SceneRegistry.h"
@@ -8,6 +10,9 @@
 #include "core/control/PlayerDirection.h"
 #include "core/match/GameBegin.h"
 #include "core/rig/Character.h"
+#include "core/survival/Ai_HP.h"
+#include "core/survival/SurvivalContinue.h"
+#include "core/survival/SurvivalMap.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
@@ -60,6 +65,7 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     session->GameMode = settings.mode;
     session->AiLevel = settings.level2;
     session->MapUIIndex = settings.map >= 0 ? settings.map + 1 : 0;
+    session->TwoPlayerSurvival = settings.twoPlayers;
     session->character1Picker = {0, settings.weapon1, 0};
     session->character2Picker = {1, settings.weapon2, 0};
     if (settings.mode == GameMode::Tournament) SetUpBracket();
@@ -73,6 +79,15 @@ SimulatedMatch::SimulatedMatch(const SimulatedMatchSettings& settings, uint64_t 
     match_ = match;
     ready_ = true;
 
+    offerSubscription_ = GameBegin::SurvivalContinueOffered().Subscribe([this] {
+        continuePending_ = true;
+        reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
+    });
+    runSubscription_ = GameBegin::SurvivalRunEnded().Subscribe([this](int score) {
+        runEnded_ = true;
+        score_ = score;
+        reason_ = GameBegin::Instance && GameBegin::Instance->endedByHealth ? "health" : "killzone";
+    });
     subscription_ = GameBegin::MatchEnded().Subscribe([this](bool player1Win) {
         ++matchesEnded_;
         if (winner_) return;
@@ -109,10 +124,49 @@ void SimulatedMatch::DriveFighters(Character* fighter1, Character* fighter2) con
     }
     // In Versus nobody holds the second stick either: the computer plays it at its level.
     if (settings_.mode == GameMode::Versus) fighter2->playerDirection->AiMaster = true;
+    if (settings_.mode == GameMode::Survival && settings_.level1 && settings_.twoPlayers) {
+        fighter2->playerDirection->autopilotTarget = fighter1->Corps1;
+        fighter2->playerDirection->autopilotLevel = *settings_.level1;
+    }
+}
+
+void SimulatedMatch::AimAtOpponents() {
+    if (!settings_.level1) return;
+    SurvivalMap* course = SurvivalMap::Instance;
+    if (!course) return;
+    const std::vector<Ai_HP*> opponents = course->gameObject()->GetComponentsInChildren<Ai_HP>();
+    for (Character* fighter : {match_->Character1.Get(), match_->Character2.Get()}) {
+        if (!fighter || !fighter->gameObject()->activeSelf()) continue;
+        const Vector2 at = fighter->Corps1->transform()->position().xy();
+        GameObject* nearest = nullptr;
+        float best = 1e9f;
+        for (Ai_HP* opponent : opponents) {
+            if (opponent->HasTouch) continue;
+            const float d = Vector2::Distance(opponent->transform()->position().xy(), at);
+            if (d < best) {
+                best = d;
+                nearest = opponent->gameObject();
+            }
+        }
+        if (nearest) fighter->playerDirection->autopilotTarget = nearest;
+    }
+}
+
+void SimulatedMatch::AnswerContinue() {
+    if (!settings_.takeContinue || !continuePending_ || !SurvivalContinue::Instance ||
+        !SurvivalContinue::Instance->IsOpen())
+        return;
+    continuePending_ = false;
+    continued_ = *settings_.takeContinue;
+    // A simulated player who takes the continue watches the video to its end.
+    if (continued_) SurvivalContinue::Instance->Complete(true);
+    else SurvivalContinue::Instance->Answer(false);
 }
 
 SimulatedMatch::~SimulatedMatch() {
     if (subscription_ >= 0) GameBegin::MatchEnded().Unsubscribe(subscription_);
+    if (offerSubscription_ >= 0) GameBegin::SurvivalContinueOffered().Unsubscribe(offerSubscription_);
+    if (runSubscription_ >= 0) GameBegin::SurvivalRunEnded().Unsubscribe(runSubscription_);
     runtime_.reset();
     PlayerPrefs::Uninstall();
 }
@@ -122,6 +176,14 @@ void SimulatedMatch::Step() {
     // Stepped on past its end the match is replayed: a new scene with its own controller.
     match_ = GameBegin::Instance;
     if (!match_ || !match_->Character1 || !match_->Character2) return;
+    if (settings_.mode == GameMode::Survival && !runEnded_) {
+        // The fighters stand on the course's start once the match has set itself up (first step).
+        if (!startKnown_) startX_ = match_->Character1->Corps1->transform()->position().x;
+        startKnown_ = true;
+        AnswerContinue();
+        AimAtOpponents();
+        distance_ = std::max(distance_, match_->Character1->Corps1->transform()->position().x - startX_);
+    }
     if (match_->Character1->rib->constraints() != RigidbodyConstraints2D::None) return;
     ++fighting_;
     if (Tilt(match_->Character1) <= 45) ++upright1_;
@@ -133,6 +195,11 @@ int64_t SimulatedMatch::steps() const { return runtime_->fixedStepCount(); }
 double SimulatedMatch::upright(int fighter) const {
     if (!fighting_) return 1;
     return static_cast<double>(fighter == 1 ? upright1_ : upright2_) / static_cast<double>(fighting_);
+}
+
+int SimulatedMatch::score() const {
+    if (runEnded_ || !match_) return score_;
+    return match_->survialeScore; // a run still going when time ran out
 }
 
 int SimulatedMatch::map() const { return match_ ? match_->MapIndex() : -1; }

@@ -28,6 +28,10 @@ struct SimulatedMatchSettings {
     int level2 = 3;
     int weapon1 = 0, weapon2 = 0; // catalogue weapon indices, 0 random
     int map = -1;                 // arena index, -1 random
+    bool twoPlayers = false;      // Survival: a second player (the computer at fighter 2's stick too)
+    // Survival: the continue offered after the first defeat is taken (true) or declined (false);
+    // unset, it is left to the caller.
+    std::optional<bool> takeContinue;
     // Tournament: the bracket before this match (empty: a new one at `difficulty`). The player is
     // given no continue: a lost match is lost.
     std::vector<TournamentCharacter> bracket;
@@ -59,11 +63,21 @@ public:
     int weapon(int fighter) const;
     Runtime& runtime() { return *runtime_; }
 
+    // Survival: the run is over (after the continue, if taken), its score, whether the continue
+    // was taken, and how far right of its start fighter 1 got.
+    bool runEnded() const { return runEnded_; }
+    int score() const;
+    bool continued() const { return continued_; }
+    float distance() const { return distance_; }
+
 private:
     // A tournament match: the bracket as the settings give it, the opponent from it, its arena.
     void SetUpBracket() const;
     // Puts the computer at the sticks the settings ask for.
     void DriveFighters(Character* fighter1, Character* fighter2) const;
+    // Survival: each computer-driven player aims at the opponent nearest to it.
+    void AimAtOpponents();
+    void AnswerContinue();
 
     std::unique_ptr<Runtime> runtime_;
     SimulatedMatchSettings settings_;
@@ -74,6 +88,10 @@ private:
     int matchesEnded_ = 0;
     std::string reason_ = "timeout";
     int64_t fighting_ = 0, upright1_ = 0, upright2_ = 0;
+    int offerSubscription_ = -1, runSubscription_ = -1;
+    bool continuePending_ = false, runEnded_ = false, continued_ = false, startKnown_ = false;
+    int score_ = 0;
+    float startX_ = 0, distance_ = 0;
 };
 
 } // namespace vf

@@ -1,5 +1,6 @@
 #include "app/Simulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "app/MatchOptions.h"
 #include "app/SimulatedMatch.h"
@@ -26,6 +28,8 @@ namespace vf::Simulator {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kSurvivalMaxSeconds = 1200;
 
 struct Options {
     SimulatedMatchSettings match;
@@ -56,9 +60,12 @@ Command SimCommand() {
     command.summary = "Plays whole matches with no window and no sound, as fast as the machine allows, and prints\n"
                       "one JSON line per match and a summary line.";
     command.options = {
-        Option::Choice("mode", {"single", "versus", "tournament"},
+        Option::Choice("mode", {"single", "versus", "survival", "tournament"},
                        "the match kind (default single; in versus the computer plays the second stick too;\n"
-                       "tournament plays whole sixteen-fighter brackets, the opponents at the bracket's levels)"),
+                       "survival plays whole runs of the course, one line per run; tournament plays whole\n"
+                       "sixteen-fighter brackets, the opponents at the bracket's levels)"),
+        Option::Flag("two-players", "survival: two players on the course (the computer plays both with --level1)"),
+        Option::Choice("continue", {"yes", "no"}, "survival: take the continue after the first defeat (default no)"),
         Option::Choice("difficulty", {"easy", "normal", "hard"}, "the tournament's difficulty (default easy)"),
         MatchOptions::Level("level1", "the computer also drives fighter 1, at level L (simulation only)"),
         MatchOptions::Level("level2", "the computer's level for fighter 2 (default 3)"),
@@ -97,6 +104,10 @@ Options ReadOptions(const ParsedOptions& given) {
     o.maxSeconds = given.Int("max-seconds", static_cast<int>(o.maxSeconds));
     o.threads = given.Int("threads", o.threads);
     o.dataDir = given.Text("data-dir");
+    o.match.twoPlayers = given.Has("two-players");
+    if (o.match.mode == GameMode::Survival) o.match.takeContinue = given.Has("continue") && given.Text("continue") == "yes";
+    // A run lasts as long as the player holds out: a longer limit unless one is given.
+    if (o.match.mode == GameMode::Survival && !given.Has("max-seconds")) o.maxSeconds = kSurvivalMaxSeconds;
     return o;
 }
 
@@ -150,6 +161,64 @@ MatchResult PlayMatch(const Options& options, const SimulatedMatchSettings& sett
     }
     result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
     return result;
+}
+
+// One whole Survival run: its line has the score (opponents beaten), how long it lasted, how it
+// ended, whether the continue was taken and how far right fighter 1 got.
+std::string PlaySurvivalRun(const Options& options, int index) {
+    const uint64_t seed = options.seed + static_cast<uint64_t>(index);
+    auto wallStart = Clock::now();
+    nlohmann::ordered_json j;
+    j["seed"] = seed;
+    {
+        SimulatedMatch run(options.match, seed);
+        const int64_t maxSteps = static_cast<int64_t>(options.maxSeconds / Runtime::kFixedDeltaTime);
+        if (run.Ready())
+            while (!run.runEnded() && run.steps() < maxSteps) run.Step();
+        j["score"] = run.score();
+        j["seconds"] = std::round(static_cast<double>(run.steps()) * Runtime::kFixedDeltaTime * 100) / 100;
+        j["reason"] = run.runEnded() ? run.reason() : "timeout";
+        j["continued"] = run.continued();
+        j["distance"] = std::round(static_cast<double>(run.distance()) * 10) / 10;
+    }
+    j["wall_ms"] = std::round(std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count() * 10) / 10;
+    return j.dump();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int RunSurvival(const Options& options) {
+    std::vector<double> scores, distances, seconds;
+    int timeouts = 0;
+    auto play = [&options](int i) { return PlaySurvivalRun(options, i); };
+    auto print = [&](int, const std::string& line) {
+        std::puts(line.c_str());
+        std::fflush(stdout);
+        const nlohmann::json r = nlohmann::json::parse(line);
+        scores.push_back(r["score"].get<double>());
+        distances.push_back(r["distance"].get<double>());
+        seconds.push_back(r["seconds"].get<double>());
+        if (r["reason"] == "timeout") ++timeouts;
+    };
+    std::string error;
+    if (!ProcessPool::Run(options.matches, options.threads, play, print, error)) {
+        std::fprintf(stderr, "vexfold sim: %s\n", error.c_str());
+        Log::Error("sim: " + error);
+        return 1;
+    }
+    nlohmann::ordered_json summary;
+    summary["runs"] = options.matches;
+    summary["median_score"] = Median(scores);
+    summary["median_distance"] = Median(distances);
+    summary["median_seconds"] = Median(seconds);
+    summary["timeouts"] = timeouts;
+    std::puts(summary.dump().c_str());
+    return 0;
 }
 
 nlohmann::ordered_json MatchJson(const MatchResult& r) {
@@ -242,6 +311,7 @@ int Run(const std::vector<std::string>& args) {
         if (!error.empty()) return CommandLine::Refuse(command, error);
     }
 
+    if (options.match.mode == GameMode::Survival) return RunSurvival(options);
     // Matches are played side by side in worker processes, each line printed in match order.
     int wins1 = 0, wins2 = 0, timeouts = 0;
     int64_t steps = 0;

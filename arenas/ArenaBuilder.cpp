@@ -65,6 +65,11 @@ void AddBounds(GameObject* root, const ArenaLayout& layout) {
 
 } // namespace
 
+GameObject* ArenaBuilder::BuildPiece(GameObject* parent, const std::string& name, const ArenaPiece& piece, int order,
+                                     int seed) {
+    return AddPiece(parent, name, piece, order, seed);
+}
+
 GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
     BuildScope scope;
     GameObject* root = GameObject::Create(layout.id, parent);

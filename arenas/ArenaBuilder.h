@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "arenas/ArenaLayout.h"
@@ -32,6 +33,10 @@ public:
     static constexpr float kGroundDepth = 34;
 
     static GameObject* Build(const ArenaLayout& layout, Transform* parent = nullptr);
+    // One piece (collider, tag, layer and art) on a new object under parent; the piece's
+    // coordinates are in that object's frame, so the object can be moved as a whole.
+    static GameObject* BuildPiece(GameObject* parent, const std::string& name, const ArenaPiece& piece, int order,
+                                  int seed);
 
     // The map template of arena `index` of the catalog; it builds nothing (and logs) when there is
     // no such arena.

@@ -108,6 +108,8 @@ void cameraDualJoystick::Update() {
         if (mode == GameMode::Survival && !twoPlayerSurvival) {
             xpos = (delay + p1.x - c.x) * 3;
             ypos = (p1.y - c.y) * 3;
+            // The lone runner keeps the wide view it started with: the course needs it.
+            size = cameraSurvialSize;
         } else if (mode == GameMode::Survival) {
             Vector2 t = (p1 + p2) * 0.5f;
             xpos = (delay + t.x - c.x) * 10;

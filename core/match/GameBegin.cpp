@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "arenas/ArenaLayout.h"
 #include "arenas/MapController.h"
 #include "arenas/RandomBackgrounds.h"
 #include "core/camera/cameraDualJoystick.h"
@@ -15,7 +16,11 @@
 #include "core/match/endgame.h"
 #include "core/rig/Character.h"
 #include "core/rig/CharacterWeapon.h"
+#include "core/rig/FighterPrefab.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
+#include "core/survival/SurvivalContinue.h"
+#include "core/survival/SurvivalMap.h"
+#include "core/survival/SurvivalMapPrefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -25,6 +30,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/GameData.h"
 #include "progression/GameManager.h"
+#include "progression/HighScore.h"
 #include "progression/SaveGameData.h"
 #include "progression/TournamentController.h"
 #include "services/AdHelper.h"
@@ -33,6 +39,7 @@
 #include "services/SoundManager.h"
 #include "services/TransformUtil.h"
 #include "ui/Widgets.h"
+#include "ui/dialogs/SurvivalEndDialog.h"
 #include "ui/dialogs/TournamentContineDialog.h"
 
 namespace vf {
@@ -76,6 +83,16 @@ Event<bool>& GameBegin::MatchEnded() {
     return event;
 }
 
+Event<>& GameBegin::SurvivalContinueOffered() {
+    thread_local Event<> event;
+    return event;
+}
+
+Event<int>& GameBegin::SurvivalRunEnded() {
+    thread_local Event<int> event;
+    return event;
+}
+
 void GameBegin::Awake() {
     Instance = this;
     loadingSubscription_ = GameSceneManager::OnLoadingComplete().Subscribe([this] { GameSceneManager_OnLoadingComplete(); });
@@ -93,6 +110,8 @@ void GameBegin::OnDestroy() {
     GameSceneManager::OnLoadingComplete().Unsubscribe(loadingSubscription_);
     SaveGameData::IsShowHealthBar().OnValueChange.Unsubscribe(healthBarSubscription_);
     if (readySubscription_) ReadyFightingAnimation::OnAnimationComplete().Unsubscribe(readySubscription_);
+    if (survivalContinueSubscription_ && SurvivalContinue::Instance)
+        SurvivalContinue::Instance->OnContinueComplete.Unsubscribe(survivalContinueSubscription_);
     TournamentContineDialog::OnContinueComplete().Unsubscribe(continueSubscription_);
     if (Instance == this) Instance = nullptr;
 }
@@ -133,12 +152,92 @@ void GameBegin::InitGame() {
     Character2->SetFace(session->character2Picker, Mode() == GameMode::Single);
     SetWeaponCharacterWeapons(session->character1Picker, session->character2Picker);
     switch (Mode()) {
+    case GameMode::Survival: CreateSurvivalMap(); break;
     case GameMode::Single:
     case GameMode::Versus:
-    case GameMode::Survival:   // their own arenas come with the Survival course
-    case GameMode::Tournament: // and the bracket's arena draw
+    case GameMode::Tournament: // its own arena comes with the bracket's draw
         CreateVsModeMap();
         break;
+    }
+}
+
+void GameBegin::CreateSurvivalMap() {
+    if (MapBoundaires) MapBoundaires->SetActive(false);
+    MapController* maps = MapController::Instance();
+    if (!maps || maps->SurrvialMaps.empty() || !maps->SurrvialMaps.front()) {
+        Log::Error("Init Game: there is no Survival course among the map templates");
+        return;
+    }
+    maps->SurrvialMaps.front().Instantiate();
+    GameManager* session = GameManager::Instance();
+    const bool two = session && session->TwoPlayerSurvival;
+    Character1->gameObject()->SetActive(true);
+    Character2->gameObject()->SetActive(two);
+    if (two) SetCharacterLayerInSurvial();
+    if (const ArenaLayout* course = SurvivalMapPrefab::Layout()) {
+        // Both players start on the left of the course, the second just behind the first.
+        const Vector2 start = course->spawns[0];
+        Character1->transform()->SetPosition({start.x, start.y, 0});
+        Character2->transform()->SetPosition({start.x - 4, start.y, 0});
+    }
+    if (survivalBackground) {
+        Transform* holder = survivalBackground->transform();
+        for (int i = 0; i < holder->childCount(); ++i)
+            if (holder->GetChild(i)->gameObject()->name() == SurvivalMapPrefab::kBackgroundName)
+                TransformUtil::ActiveChild(holder, i);
+    }
+    if (!survivalContinueSubscription_ && SurvivalContinue::Instance)
+        survivalContinueSubscription_ = SurvivalContinue::Instance->OnContinueComplete.Subscribe(
+            [this](bool watched) { SurvivalContinue_OnContinueComplete(watched); });
+}
+
+void GameBegin::SetCharacterLayerInSurvial() {
+    if (!Character2) return;
+    for (Transform* t : Character2->gameObject()->GetComponentsInChildren<Transform>(true)) {
+        GameObject* go = t->gameObject();
+        if (go->layer() == FighterPrefab::kSideLayer2) go->SetLayer(FighterPrefab::kSideLayer1);
+        else if (go->layer() == FighterPrefab::kSecondLayer2) go->SetLayer(FighterPrefab::kSecondLayer1);
+    }
+}
+
+void GameBegin::OfferSurvivalContinue() {
+    SaveGameData::TournamentSecondChanged().SetValue(true);
+    SurvivalContinueOffered().Raise();
+    if (SurvivalContinue::Instance) SurvivalContinue::Instance->Open();
+    else EndSurvialGame();
+}
+
+void GameBegin::SurvivalContinue_OnContinueComplete(bool watchedVideo) {
+    if (watchedVideo) RescureSurvivalPlayer();
+    else EndSurvialGame();
+}
+
+void GameBegin::RescureSurvivalPlayer() {
+    STOP = false;
+    endedByHealth = false;
+    if (Character1) Character1->EnableCollisionWeapon();
+    if (SurvivalMap::Instance) SurvivalMap::Instance->SetFullHp();
+}
+
+void GameBegin::EndSurvialGame() {
+    FireBaseController::PushEvent(FireBaseController::SURVIVAL_MODE_FAIL);
+    if (Character1) Character1->RemoveCollisionWeapon();
+    if (loseText) loseText->SetActive(true);
+    SoundManager::PlayOneShot(loseSound, 1);
+    SurvivalRunEnded().Raise(survialeScore);
+    StartCoroutine(ShowSurvivalEndAfter(delayEndGameTime - 0.5f));
+}
+
+Routine GameBegin::ShowSurvivalEndAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    const int best = HighScore::Submit(survialeScore);
+    if (AdHelper* ads = AdHelper::Instance()) ads->ShowAds();
+    if (SurvivalEndDialog* results = SurvivalEndDialog::Instance()) {
+        results->SetInformation(best, survialeScore);
+        results->Open();
+    } else {
+        Log::Error("Survival end: the results dialog is not built; the run's best score " + std::to_string(best) +
+                   " is saved");
     }
 }
 
@@ -222,6 +321,12 @@ void GameBegin::ReadyComplete() {
 void GameBegin::OnGameEnd(bool isPlayer1Win) {
     GameMode mode = Mode();
     Log::Info(std::string("On Game End: ") + GameModeName(mode) + " " + (isPlayer1Win ? "Player1 win" : "Player2 win"));
+    if (mode == GameMode::Survival) {
+        if (isPlayer1Win) return; // only fighter 1 can lose a run
+        if (SaveGameData::TournamentSecondChanged().Value()) EndSurvialGame();
+        else OfferSurvivalContinue();
+        return;
+    }
     if (barre* loser = BarBelow(isPlayer1Win ? RightHealthBar : LeftHealthBar)) loser->HpToZero();
 
     // A tournament match lost for the first time offers one continue instead of ending.
@@ -242,7 +347,6 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
         text = isPlayer1Win ? winText : loseText;
         sound = isPlayer1Win ? winSound : loseSound;
     } else if (mode != GameMode::Versus) {
-        // Survival ends like a Single match until its own ending exists.
         if (isPlayer1Win) {
             text = WinTextWithCoin;
             sound = winSound;

@@ -55,6 +55,9 @@ public:
 
     // Raised after OnGameEnd has shown the result (the headless simulator listens to it).
     static Event<bool>& MatchEnded();
+    // Survival: raised when the continue is offered, and when the run ends (with the score).
+    static Event<>& SurvivalContinueOffered();
+    static Event<int>& SurvivalRunEnded();
 
     void Awake() override;
     void Start() override;
@@ -64,6 +67,12 @@ public:
     void SetupJoyStick();
     void SetWeaponCharacterWeapons(const CharacterPicker& picker1, const CharacterPicker& picker2);
     void CreateVsModeMap();
+    void CreateSurvivalMap();
+    // Puts fighter 2 on fighter 1's side (layers 8 and 9) against the Survival opponents.
+    void SetCharacterLayerInSurvial();
+    void RescureSurvivalPlayer();
+    void EndSurvialGame();
+    void SurvivalContinue_OnContinueComplete(bool watchedVideo);
     void DisplayerHealthBar();
     void ReadyComplete();
     void OnGameEnd(bool isPlayer1Win);
@@ -89,6 +98,8 @@ private:
     // The ad pacing's turn, half a second before what follows the match.
     Routine InterstitialAfter(float seconds, GameMode mode);
     Routine FixMapAfter(float seconds);
+    void OfferSurvivalContinue();
+    Routine ShowSurvivalEndAfter(float seconds);
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
     Routine BackToBracketAfter(float seconds);
     Routine OfferContinueAfter(float seconds);
@@ -99,6 +110,7 @@ private:
     int healthBarSubscription_ = 0;
     int readySubscription_ = 0;
     int continueSubscription_ = 0;
+    int survivalContinueSubscription_ = 0;
 };
 
 } // namespace vf

@@ -20,6 +20,42 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
     return lines;
 }
 
+// Survival runs: one line per run with its own fields, the same by seed whatever the threads, and
+// the continue taken only when asked (a taken continue makes the run last longer than refusing it).
+TEST(SimulatorTest, SurvivalRunsDependOnTheSeedAloneAndTakeTheContinueWhenAsked) {
+    struct Case {
+        const char* extra;
+        bool continued;
+    };
+    std::vector<nlohmann::json> refused;
+    for (const Case& row : {Case{"--continue no", false}, Case{"--continue yes", true}, Case{"--two-players", false}}) {
+        SCOPED_TRACE(row.extra);
+        const std::string common = std::string("sim --mode survival --matches 3 --seed 5 --level1 3 ") + row.extra;
+        std::string serial, parallel;
+        ASSERT_EQ(RunGame(common + " --threads 1", &serial), 0);
+        ASSERT_EQ(RunGame(common + " --threads 3", &parallel), 0);
+        std::vector<nlohmann::json> a = Lines(serial), b = Lines(parallel);
+        ASSERT_EQ(a.size(), 4u) << serial;
+        ASSERT_EQ(b.size(), 4u) << parallel;
+        for (size_t i = 0; i < 3; ++i) {
+            for (const char* field : {"seed", "score", "seconds", "reason", "continued", "distance", "wall_ms"})
+                EXPECT_TRUE(a[i].contains(field)) << field;
+            EXPECT_EQ(a[i]["seed"], 5 + static_cast<int>(i));
+            EXPECT_EQ(a[i]["continued"], row.continued);
+            EXPECT_NE(a[i]["reason"], "timeout");
+            a[i].erase("wall_ms");
+            b[i].erase("wall_ms");
+            EXPECT_EQ(a[i], b[i]) << "run " << i;
+        }
+        if (!row.continued && refused.empty()) refused = a;
+        if (row.continued) {
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_GT(a[i]["seconds"].get<double>(), refused[i]["seconds"].get<double>()) << "run " << i;
+        }
+        EXPECT_TRUE(a[3].contains("median_score")) << a[3];
+    }
+}
+
 // The same seed gives the same matches whether they run one after another or side by side.
 TEST(SimulatorTest, ResultsDependOnTheSeedAloneNotOnTheThreads) {
     const std::string common = "sim --matches 4 --seed 11 --level1 3 --max-seconds 20";
@@ -132,7 +168,7 @@ TEST(SimulatorTest, BadOptionsAreNamedAndEndWithStatusTwo) {
                    Case{"sim --level1 0", "--level1 needs a whole number from 1 to 6, got '0'"},
                    Case{"sim --level2 7", "--level2 needs a whole number from 1 to 6, got '7'"},
                    Case{"sim --level2 x", "--level2 needs a whole number from 1 to 6, got 'x'"},
-                   Case{"sim --mode brawl", "--mode needs single, versus or tournament, got 'brawl'"},
+                   Case{"sim --mode brawl", "--mode needs single, versus, survival or tournament, got 'brawl'"},
                    Case{"sim --mode tournament --difficulty extreme", "--difficulty needs easy, normal or hard, got 'extreme'"},
                    Case{"sim --matches 0", "--matches needs a whole number from 1 to 10000000, got '0'"},
                    Case{"sim --seed", "--seed needs a value (--seed S)"},
