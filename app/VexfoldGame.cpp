@@ -29,6 +29,7 @@
 #include "platform/store/DataPaths.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
+#include "progression/CoinsOwed.h"
 #include "progression/GameData.h"
 #include "services/AdHelper.h"
 #include "services/GameSceneManager.h"
@@ -178,6 +179,8 @@ GameDefinition Definition() {
         AnalyticsService::SetEventFile(paths.File("analytics.jsonl"));
         InstallReminders(options.headless, paths);
         if (!LoadContent(runtime, options.headless)) return false;
+        // A reward whose coins were still flying when an earlier run was killed is paid now.
+        CoinsOwed::Settle();
         // The game's ads come from the local network (the simulator and the tests have none).
         runtime.Add(std::make_unique<AdNetwork>(runtime, *LoadAdSettings()));
         // The focus rings in the house colours: gold for the shared one, each player's side colour.

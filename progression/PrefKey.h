@@ -25,6 +25,8 @@ inline constexpr const char* CALM_EFFECTS = "CALM_EFFECTS";
 inline constexpr const char* HINTS_DONE = "HINTS_DONE";
 // Whether interstitials show between matches (rewarded videos, which the player asks for, always do).
 inline constexpr const char* SHOW_INTERSTITIALS = "SHOW_INTERSTITIALS";
+// Coins a reward still owes while they fly to a counter (CoinsOwed).
+inline constexpr const char* COIN_OWED = "COIN_OWED";
 inline constexpr const char* HighScore = "HighScore";
 
 } // namespace vf::PrefKey

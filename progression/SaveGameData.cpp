@@ -14,7 +14,7 @@ SaveGameData::Values::Values()
       playGameCountPerDay(PrefKey::PlayGameCountPerDay, 0), playGameCount(PrefKey::PlayGameCount, 0),
       dayID(PrefKey::DayID, -1), playDayCount(PrefKey::PlayDayCount, 0),
       calmEffects(PrefKey::CALM_EFFECTS, false), hintsDone(PrefKey::HINTS_DONE, 0),
-      showInterstitials(PrefKey::SHOW_INTERSTITIALS, true) {}
+      showInterstitials(PrefKey::SHOW_INTERSTITIALS, true), coinOwed(PrefKey::COIN_OWED, 0) {}
 
 SaveGameData::Values& SaveGameData::Get() {
     thread_local Values values;

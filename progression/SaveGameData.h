@@ -32,6 +32,7 @@ private:
         MBool calmEffects;
         MInt hintsDone;
         MBool showInterstitials;
+        MInt coinOwed;
         Values();
     };
 
@@ -55,6 +56,7 @@ public:
     static MBool& CalmEffects() { return Get().calmEffects; }
     static MInt& HintsDone() { return Get().hintsDone; }
     static MBool& ShowInterstitials() { return Get().showInterstitials; }
+    static MInt& CoinOwed() { return Get().coinOwed; }
 
     // Asks the store to write pending changes to storage at once.
     static void Save();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "progression/CoinsOwed.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -103,6 +104,7 @@ void ReardInGameCoin::OnEnable() {
     }
     // Owed from the moment the win shows, whatever happens to the flight.
     count_ = coin_ / share_;
+    CoinsOwed::Owe(count_ * share_);
     if (rewardText) rewardText->text = std::to_string(coin_);
     StartCoroutine(Reward());
 }
@@ -132,7 +134,7 @@ Routine ReardInGameCoin::Reward() {
 void ReardInGameCoin::PayShare() {
     if (count_ <= 0) return;
     --count_;
-    SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + share_);
+    CoinsOwed::Pay(share_);
     Log::Warning("Coin MOVE Complete");
 }
 
@@ -146,7 +148,7 @@ void ReardInGameCoin::OnDisable() {
 void ReardInGameCoin::PayRest() {
     const int rest = count_ * share_;
     count_ = 0;
-    SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + rest);
+    CoinsOwed::Pay(rest);
 }
 
 } // namespace vf

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "progression/CoinsOwed.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -284,7 +285,7 @@ void TournamentMenu::OnDestroy() { SaveGameData::Coin().OnValueChange.Unsubscrib
 void TournamentMenu::OnDisable() {
     if (coinsToPay_ <= 0) return;
     Log::Info("TournamentMenu: " + std::to_string(coinsToPay_) + " coins of the prize had not landed; paid now");
-    SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + coinsToPay_ * coinShare_);
+    CoinsOwed::Pay(coinsToPay_ * coinShare_);
     coinsToPay_ = 0;
 }
 
@@ -464,6 +465,7 @@ Routine TournamentMenu::ClaimRoutine() {
     const int count = price > 0 ? reward / price : 0;
     coinsToPay_ = count;
     coinShare_ = price;
+    CoinsOwed::Owe(count * price);
     if (!coinCollecting) {
         Log::Error("TournamentMenu: no coin effect to fly the prize; paid at once");
         OnDisable();
@@ -475,7 +477,7 @@ Routine TournamentMenu::ClaimRoutine() {
         [self] {
             if (!self || self->coinsToPay_ <= 0) return;
             --self->coinsToPay_;
-            SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + self->coinShare_);
+            CoinsOwed::Pay(self->coinShare_);
         },
         nullptr);
 }

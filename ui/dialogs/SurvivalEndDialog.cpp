@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "progression/CoinsOwed.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -114,6 +115,7 @@ void SurvivalEndDialog::OnDialogOpenComplete() {
     Dialog::OnDialogOpenComplete();
     const int coin = killNumber * CoinPerKill();
     SaveCoin = coin;
+    CoinsOwed::Owe(coin);
     Log::Info("Survial end kill number: " + std::to_string(killNumber));
     const int share = coin / kFlyingCoins;
     Log::Info("Survival end coin: " + std::to_string(coin));
@@ -133,7 +135,7 @@ Routine SurvivalEndDialog::PayAfter(float seconds, int share) {
         },
         [this, share] {
             if (coinsLeftToPay_ <= 0 || SaveCoin < share) return;
-            SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + share);
+            CoinsOwed::Pay(share);
             SaveCoin -= share;
             --coinsLeftToPay_;
         });
@@ -149,7 +151,7 @@ void SurvivalEndDialog::FlyRewardCoins(int coins, std::function<void()> launched
 }
 
 void SurvivalEndDialog::PayTheRest() {
-    if (SaveCoin > 0) SaveGameData::Coin().SetValue(SaveGameData::Coin().Value() + SaveCoin);
+    if (SaveCoin > 0) CoinsOwed::Pay(SaveCoin);
     SaveCoin = 0;
     coinsLeftToPay_ = 0;
 }
