@@ -74,6 +74,28 @@ std::string DataWithFillRate(const test::TempDirectory& tmp, float fillRate) {
     return data;
 }
 
+// A rewarded-video script (scripts/NAME) played on such a copy of the data, with its "asked" and
+// "after" snapshots, checking that every tap found its control. The settings stay in tmp/home.
+struct VideoRun {
+    std::string errors, asked, after;
+};
+VideoRun PlayVideoScript(const test::TempDirectory& tmp, const char* name, float fillRate) {
+    const std::string data = DataWithFillRate(tmp, fillRate);
+    const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / name;
+    std::string out;
+    VideoRun run;
+    EXPECT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " + (tmp / "home"),
+                           &out, &run.errors, data),
+              0)
+        << run.errors;
+    run.asked = Dump(out, "asked");
+    run.after = Dump(out, "after");
+    EXPECT_FALSE(run.asked.empty()) << out;
+    EXPECT_FALSE(run.after.empty()) << out;
+    EXPECT_EQ(run.errors.find("Script: tap on"), std::string::npos) << "every tap found its control\n" << run.errors;
+    return run;
+}
+
 TEST(AdsRun, TheShopsVideoPaysOnlyWhenWatchedToItsEndAndSaysSoWhenThereIsNone) {
     struct Case {
         const char* what;
@@ -90,18 +112,8 @@ TEST(AdsRun, TheShopsVideoPaysOnlyWhenWatchedToItsEndAndSaysSoWhenThereIsNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDirectory tmp;
-        const std::string data = DataWithFillRate(tmp, c.fillRate);
-        const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / c.script;
-        std::string out, errors;
-        ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " +
-                                   (tmp / "home"),
-                               &out, &errors, data),
-                  0)
-            << errors;
-        const std::string asked = Dump(out, "asked"), after = Dump(out, "after");
-        ASSERT_FALSE(asked.empty()) << out;
-        ASSERT_FALSE(after.empty()) << out;
-        EXPECT_EQ(errors.find("Script: tap on"), std::string::npos) << "every tap found its control\n" << errors;
+        const VideoRun run = PlayVideoScript(tmp, c.script, c.fillRate);
+        const std::string &asked = run.asked, &after = run.after, &errors = run.errors;
         if (c.fillRate > 0) {
             EXPECT_NE(asked.find("\"RewardedAd\":{\"found\":true,\"active\":true"), std::string::npos)
                 << "a loaded video plays at once: " << asked;
@@ -135,18 +147,8 @@ TEST(AdsRun, AFaceOpensForAVideoOnlyWhenItIsWatchedToItsEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDirectory tmp;
-        const std::string data = DataWithFillRate(tmp, c.fillRate);
-        const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / c.script;
-        std::string out, errors;
-        ASSERT_EQ(e2e::RunGame("--headless --seed 5 --no-ads --script " + script.string() + " --data-dir " +
-                                   (tmp / "home"),
-                               &out, &errors, data),
-                  0)
-            << errors;
-        const std::string asked = Dump(out, "asked"), after = Dump(out, "after");
-        ASSERT_FALSE(asked.empty()) << out;
-        ASSERT_FALSE(after.empty()) << out;
-        EXPECT_EQ(errors.find("Script: tap on"), std::string::npos) << "every tap found its control\n" << errors;
+        const VideoRun run = PlayVideoScript(tmp, c.script, c.fillRate);
+        const std::string &asked = run.asked, &after = run.after, &errors = run.errors;
         EXPECT_NE(asked.find(c.fillRate > 0 ? "\"RewardedAd\":{\"found\":true,\"active\":true"
                                             : "\"AdsLoadingDialog\":{\"found\":true,\"active\":true"),
                   std::string::npos)
