@@ -22,7 +22,6 @@
 #include "core/rig/RigTuning.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
 #include "core/sticks/StickCanvas.h"
-#include "core/survival/SurvivalContinue.h"
 #include "core/survival/SurvivalMapPrefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -145,7 +144,6 @@ FightScene::Built FightScene::Build() {
         match->MapBoundaires = boundaries;
         match->randomBackground = backgrounds->GetComponent<RandomBackgrounds>();
         match->survivalBackground = match->randomBackground;
-        SurvivalContinue::Build();
         FightHud::Build(match);
         if (auto combat = CombatTuning::Load(); combat.Ok()) {
             barre* leftBar = match->LeftHealthBar->GetComponentInChildren<barre>(true);

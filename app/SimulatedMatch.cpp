@@ -11,7 +11,6 @@
 #include "core/match/GameBegin.h"
 #include "core/rig/Character.h"
 #include "core/survival/Ai_HP.h"
-#include "core/survival/SurvivalContinue.h"
 #include "core/survival/SurvivalMap.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -29,6 +28,7 @@
 #include "progression/TournamentController.h"
 #include "arenas/MapController.h"
 #include "services/GameSceneManager.h"
+#include "ui/dialogs/TournamentContineDialog.h"
 
 namespace vf {
 namespace {
@@ -153,14 +153,13 @@ void SimulatedMatch::AimAtOpponents() {
 }
 
 void SimulatedMatch::AnswerContinue() {
-    if (!settings_.takeContinue || !continuePending_ || !SurvivalContinue::Instance ||
-        !SurvivalContinue::Instance->IsOpen())
-        return;
+    if (!settings_.takeContinue || !continuePending_) return;
     continuePending_ = false;
     continued_ = *settings_.takeContinue;
-    // A simulated player who takes the continue watches the video to its end.
-    if (continued_) SurvivalContinue::Instance->Complete(true);
-    else SurvivalContinue::Instance->Answer(false);
+    // Answered as the continue dialog would: a simulated player who takes the continue watches
+    // the video to its end.
+    TournamentContineDialog::OnContinueComplete().Raise(continued_ ? TournamentContinueState::WatchedVideo
+                                                                   : TournamentContinueState::Skip);
 }
 
 SimulatedMatch::~SimulatedMatch() {

@@ -18,7 +18,6 @@
 #include "core/rig/CharacterWeapon.h"
 #include "core/rig/FighterPrefab.h"
 #include "core/sticks/DualJoystickTouchContoller.h"
-#include "core/survival/SurvivalContinue.h"
 #include "core/survival/SurvivalMap.h"
 #include "core/survival/SurvivalMapPrefab.h"
 #include "platform/core/GameObject.h"
@@ -110,8 +109,6 @@ void GameBegin::OnDestroy() {
     GameSceneManager::OnLoadingComplete().Unsubscribe(loadingSubscription_);
     SaveGameData::IsShowHealthBar().OnValueChange.Unsubscribe(healthBarSubscription_);
     if (readySubscription_) ReadyFightingAnimation::OnAnimationComplete().Unsubscribe(readySubscription_);
-    if (survivalContinueSubscription_ && SurvivalContinue::Instance)
-        SurvivalContinue::Instance->OnContinueComplete.Unsubscribe(survivalContinueSubscription_);
     TournamentContineDialog::OnContinueComplete().Unsubscribe(continueSubscription_);
     if (Instance == this) Instance = nullptr;
 }
@@ -186,9 +183,6 @@ void GameBegin::CreateSurvivalMap() {
             if (holder->GetChild(i)->gameObject()->name() == SurvivalMapPrefab::kBackgroundName)
                 TransformUtil::ActiveChild(holder, i);
     }
-    if (!survivalContinueSubscription_ && SurvivalContinue::Instance)
-        survivalContinueSubscription_ = SurvivalContinue::Instance->OnContinueComplete.Subscribe(
-            [this](bool watched) { SurvivalContinue_OnContinueComplete(watched); });
 }
 
 void GameBegin::SetCharacterLayerInSurvial() {
@@ -202,14 +196,10 @@ void GameBegin::SetCharacterLayerInSurvial() {
 
 void GameBegin::OfferSurvivalContinue() {
     SaveGameData::TournamentSecondChanged().SetValue(true);
+    continueOffered_ = true;
     SurvivalContinueOffered().Raise();
-    if (SurvivalContinue::Instance) SurvivalContinue::Instance->Open();
-    else EndSurvialGame();
-}
-
-void GameBegin::SurvivalContinue_OnContinueComplete(bool watchedVideo) {
-    if (watchedVideo) RescureSurvivalPlayer();
-    else EndSurvialGame();
+    // At once: the course and its chasers run on behind the offer, with no knock-out beat.
+    ShowContinueOffer();
 }
 
 void GameBegin::RescureSurvivalPlayer() {
@@ -333,6 +323,7 @@ void GameBegin::OnGameEnd(bool isPlayer1Win) {
     const bool tournament = mode == GameMode::Tournament;
     if (tournament && !isPlayer1Win && !SaveGameData::TournamentSecondChanged().Value()) {
         SaveGameData::TournamentSecondChanged().SetValue(true);
+        continueOffered_ = true;
         if (FightImpact* impact = FightImpact::Instance) impact->KnockOut();
         StartCoroutine(OfferContinueAfter(FightImpact::kKnockOutBeatSeconds));
         return;
@@ -408,15 +399,28 @@ Routine GameBegin::BackToBracketAfter(float seconds) {
 
 Routine GameBegin::OfferContinueAfter(float seconds) {
     co_await WaitForSecondsRealtime(seconds);
+    ShowContinueOffer();
+}
+
+void GameBegin::ShowContinueOffer() {
     if (TournamentContineDialog* offer = TournamentContineDialog::Instance()) {
         offer->Show();
-    } else {
-        Log::Error("GameBegin: the continue offer is missing; the lost tournament match ends");
-        TournamentContineDialog_OnContinueComplete(TournamentContinueState::Skip);
+        return;
     }
+    Log::Error(std::string("GameBegin: the continue offer is missing; the lost ") +
+               (Mode() == GameMode::Tournament ? "tournament match" : "Survival run") + " ends");
+    TournamentContineDialog_OnContinueComplete(TournamentContinueState::Skip);
 }
 
 void GameBegin::TournamentContineDialog_OnContinueComplete(TournamentContinueState state) {
+    // One answer per offer: a late or repeated one must not rescue a run that has ended.
+    if (!continueOffered_) {
+        Log::Warning(std::string("GameBegin: a continue answer (") +
+                     (state == TournamentContinueState::WatchedVideo ? "watched video" : "skip") +
+                     ") came with no continue on offer; it is ignored");
+        return;
+    }
+    continueOffered_ = false;
     if (Mode() == GameMode::Tournament) {
         if (state == TournamentContinueState::WatchedVideo) {
             if (GameSceneManager* loader = GameSceneManager::Instance()) loader->ReplayGame();
@@ -426,6 +430,10 @@ void GameBegin::TournamentContineDialog_OnContinueComplete(TournamentContinueSta
             EndTournament(false);
             MatchEnded().Raise(false);
         }
+    } else if (state == TournamentContinueState::WatchedVideo) {
+        RescureSurvivalPlayer();
+    } else {
+        EndSurvialGame();
     }
     if (TournamentContineDialog* offer = TournamentContineDialog::Instance(); offer && offer->gameObject()->activeSelf())
         offer->OnBackPressed();

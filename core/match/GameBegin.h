@@ -3,7 +3,8 @@
 // played, and ends the match exactly once when a health bar empties or a fighter touches a killing
 // surface: the knock-out beat, then the result (text, sound, confetti over the winner, the Rematch
 // and Home buttons where the mode allows them), analytics, and the replay; a tournament match goes
-// back to the bracket instead, after one continue offer when it is first lost.
+// back to the bracket instead, after one continue offer when it is first lost (as a Survival run
+// does before it ends).
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -72,7 +73,6 @@ public:
     void SetCharacterLayerInSurvial();
     void RescureSurvivalPlayer();
     void EndSurvialGame();
-    void SurvivalContinue_OnContinueComplete(bool watchedVideo);
     void DisplayerHealthBar();
     void ReadyComplete();
     void OnGameEnd(bool isPlayer1Win);
@@ -83,7 +83,8 @@ public:
     // A tournament match's ending: the result, then back to the bracket with it recorded there.
     void EndTournament(bool isWinTournament);
     void FakeWinTournament() { EndTournament(true); }
-    // The continue offer's answer: a watched video replays the match, a skip loses it.
+    // The continue offer's answer. A tournament match is replayed after a watched video and lost
+    // after a skip; a Survival run goes on with full health or ends.
     void TournamentContineDialog_OnContinueComplete(TournamentContinueState state);
 
     void GameSceneManager_OnLoadingComplete();
@@ -103,6 +104,8 @@ private:
     Routine ShowResultAfter(float seconds, Ref<GameObject> text, const AudioClip* sound, bool isPlayer1Win);
     Routine BackToBracketAfter(float seconds);
     Routine OfferContinueAfter(float seconds);
+    // Shows the continue dialog; without one the offer counts as skipped.
+    void ShowContinueOffer();
 
     int mapIndex_ = 0;
     bool readyStarted_ = false;
@@ -110,7 +113,8 @@ private:
     int healthBarSubscription_ = 0;
     int readySubscription_ = 0;
     int continueSubscription_ = 0;
-    int survivalContinueSubscription_ = 0;
+    // The continue dialog is up (or about to show) and its answer is still to come.
+    bool continueOffered_ = false;
 };
 
 } // namespace vf

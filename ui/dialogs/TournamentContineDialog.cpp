@@ -27,7 +27,7 @@ TournamentContineDialog* TournamentContineDialog::Build(Transform* parent) {
     auto* dialog = frame.root->gameObject()->AddComponent<TournamentContineDialog>();
     // The offer is answered by its buttons or runs out; the back key does not dismiss it.
     dialog->UsingBlack = false;
-    frame.AddMessage("Message", "Knocked down! Watch a video to fight this match again.", {0, 84}, {580, 90}, 30);
+    frame.AddMessage("Message", "Knocked down! Watch a video to fight on.", {0, 84}, {580, 90}, 30);
 
     RectTransform* track = frame.Place("Timer", {0, 14}, {520, 26});
     Widgets::AddImage(track, Palette::Night, 13)->raycastTarget = false;

@@ -12,7 +12,6 @@
 #include "core/rig/Character.h"
 #include "core/rig/FighterPrefab.h"
 #include "core/survival/Ai_HP.h"
-#include "core/survival/SurvivalContinue.h"
 #include "core/survival/SurvivalMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -23,6 +22,7 @@
 #include "progression/HighScore.h"
 #include "progression/SaveGameData.h"
 #include "ui/dialogs/SurvivalEndDialog.h"
+#include "ui/dialogs/TournamentContineDialog.h"
 
 namespace vf {
 namespace {
@@ -54,6 +54,10 @@ protected:
     }
 
     void Beat();
+    static bool OfferShown() {
+        TournamentContineDialog* offer = TournamentContineDialog::Instance();
+        return offer && offer->gameObject()->activeInHierarchy();
+    }
 
     std::unique_ptr<SimulatedMatch> match;
     GameBegin* controller = nullptr;
@@ -117,16 +121,19 @@ TEST_F(SurvivalMatch, TheContinueIsOfferedOncePerRun) {
         Beat();
         EXPECT_EQ(offers, 1);
         EXPECT_TRUE(controller->STOP);
-        ASSERT_TRUE(SurvivalContinue::Instance && SurvivalContinue::Instance->IsOpen());
+        ASSERT_TRUE(OfferShown());
+        TournamentContineDialog* offer = TournamentContineDialog::Instance();
         if (row.watch) {
             // No ad network here: asking for the video shows nothing and keeps the offer open.
-            SurvivalContinue::Instance->Answer(true);
-            EXPECT_TRUE(SurvivalContinue::Instance->IsOpen());
-            SurvivalContinue::Instance->Complete(true); // as the video watched to its end reports
+            offer->OnWatchVideoButtonClicked();
+            EXPECT_TRUE(OfferShown());
+            EXPECT_EQ(ends, 0);
+            offer->OnVideoState(true, TYPEADS::WATCH_SUCC); // as the video watched to its end reports
         } else {
-            SurvivalContinue::Instance->Answer(false);
+            offer->OnSkipButtonClicked();
         }
-        EXPECT_FALSE(SurvivalContinue::Instance->IsOpen());
+        Step(20); // its closing slide
+        EXPECT_FALSE(OfferShown());
         if (row.watch) {
             EXPECT_FALSE(controller->STOP);
             EXPECT_FLOAT_EQ(SurvivalMap::Instance->Bar()->Hp, 1);
@@ -136,8 +143,51 @@ TEST_F(SurvivalMatch, TheContinueIsOfferedOncePerRun) {
         }
         EXPECT_EQ(offers, 1);
         EXPECT_EQ(ends, 1);
-        EXPECT_FALSE(SurvivalContinue::Instance->IsOpen());
+        EXPECT_FALSE(OfferShown());
         GameBegin::SurvivalContinueOffered().Unsubscribe(offered);
+        GameBegin::SurvivalRunEnded().Unsubscribe(ended);
+        match.reset();
+    }
+}
+
+// The offer runs out on its own: the run ends as if the player had declined.
+TEST_F(SurvivalMatch, AnOfferLeftToRunOutEndsTheRun) {
+    Start(GameMode::Survival);
+    int ends = 0;
+    const int ended = GameBegin::SurvivalRunEnded().Subscribe([&](int) { ++ends; });
+    Step(kReadySteps);
+    Beat();
+    ASSERT_TRUE(OfferShown());
+    TournamentContineDialog* offer = TournamentContineDialog::Instance();
+    Step(static_cast<int>((offer->TimeToClose + 1) / 0.02f));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(OfferShown());
+    EXPECT_TRUE(controller->STOP);
+    GameBegin::SurvivalRunEnded().Unsubscribe(ended);
+}
+
+// An answer that comes when no continue is on offer (late, or a second one) is ignored: it must
+// neither rescue an ended run nor end a rescued one.
+TEST_F(SurvivalMatch, OnlyTheFirstAnswerToAnOfferCounts) {
+    struct Case {
+        const char* name;
+        TournamentContinueState first, second;
+        bool stopped; // after both answers
+    };
+    for (const Case& row : {Case{"a video after a skip", TournamentContinueState::Skip,
+                                 TournamentContinueState::WatchedVideo, true},
+                            Case{"a skip after a video", TournamentContinueState::WatchedVideo,
+                                 TournamentContinueState::Skip, false}}) {
+        SCOPED_TRACE(row.name);
+        Start(GameMode::Survival);
+        int ends = 0;
+        const int ended = GameBegin::SurvivalRunEnded().Subscribe([&](int) { ++ends; });
+        Step(kReadySteps);
+        Beat();
+        TournamentContineDialog::OnContinueComplete().Raise(row.first);
+        TournamentContineDialog::OnContinueComplete().Raise(row.second);
+        EXPECT_EQ(controller->STOP, row.stopped);
+        EXPECT_EQ(ends, row.stopped ? 1 : 0);
         GameBegin::SurvivalRunEnded().Unsubscribe(ended);
         match.reset();
     }
