@@ -3,7 +3,8 @@
 // player, and disappears 100 steps later); touching the player's body while it is still
 // controlled hurts the player a little, and one touch in four on average also shoves the player
 // back with the opponent's knock-back blast and a hit sound; repeated touches of fighters make the
-// part pass through them for a while. When the opponent is removed its parts are reset, ready to be shown again.
+// part pass through them for a while. When the opponent is removed its parts are reset, ready to
+// be shown again.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
