@@ -8,6 +8,7 @@
 #include "arenas/survival/CourseTemplates.h"
 #include "arenas/survival/SurvivorMapGeneration.h"
 #include "core/control/PlayerDirection.h"
+#include "core/hits/Blast.h"
 #include "core/match/barre.h"
 #include "core/rig/Character.h"
 #include "core/rig/Equilibre.h"
@@ -20,8 +21,10 @@
 #include "core/survival/SurvivalMap.h"
 #include "core/survival/SurvivalOpponents.h"
 #include "core/survival/suiveur.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -98,7 +101,8 @@ GameObject* Opponent(Transform* parent, int index, barre* bar) {
 }
 
 // A stickman opponent: the fighters' rig on the opponents' side, steered by the computer's rules,
-// with a skinad on every body part. It waits, frozen, until the course exists.
+// with a skinad on every body part, and a knock-back blast of the opponents' side that its blows
+// show, pushing only the player. It waits, frozen, until the course exists.
 GameObject* StickmanOpponent(Transform* parent, int index, barre* bar, const RigTuning& rig) {
     FighterOptions options;
     options.playerTwo = true;
@@ -116,6 +120,12 @@ GameObject* StickmanOpponent(Transform* parent, int index, barre* bar, const Rig
     const std::vector<Pied*> feet = root->GetComponentsInChildren<Pied>(true);
     const std::vector<Jambe*> legs = root->GetComponentsInChildren<Jambe>(true);
     const auto nth = [](const auto& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
+    Blast::BlastLook look;
+    look.layer = FighterPrefab::kSideLayer2;
+    look.pushMask = (1u << FighterPrefab::kSideLayer1) | (1u << FighterPrefab::kSecondLayer1);
+    look.pushForce = skinad::kKnockBackForce;
+    GameObject* blast = Blast::Build(root->transform(), look);
+    const AudioSystem& audio = AudioSystem::Of(Runtime::Current());
     for (Rigidbody2D* part : root->GetComponentsInChildren<Rigidbody2D>(true)) {
         if (part->transform()->parent() != root->transform()) continue; // the body parts only
         auto* skin = part->gameObject()->AddComponent<skinad>();
@@ -132,6 +142,10 @@ GameObject* StickmanOpponent(Transform* parent, int index, barre* bar, const Rig
         skin->JambeCode1 = nth(legs, 0);
         skin->JambeCode2 = nth(legs, 1);
         skin->JoueurVIe = bar;
+        skin->KnockBackBlast = blast;
+        skin->CoupStickman1 = audio.Clip("hit1");
+        skin->CoupStickman2 = audio.Clip("hit2");
+        skin->CoupStickman3 = audio.Clip("hit3");
     }
     return root;
 }

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/PointEffector2D.h"
 #include "progression/GameManager.h"
 #include "services/SoundManager.h"
 
@@ -65,6 +66,20 @@ void skinad::KnockOut() {
     if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord += 1 + BonusScore;
 }
 
+void skinad::Blow(Vector2 point) {
+    if (KnockBackBlast) {
+        // Shown again from the start wherever the blow lands, even while the last one still runs.
+        KnockBackBlast->SetActive(false);
+        KnockBackBlast->transform()->SetPosition({point.x, point.y, 0});
+        if (Transform* push = KnockBackBlast->transform()->Find("KnockBack"))
+            if (auto* effector = push->gameObject()->GetComponent<PointEffector2D>())
+                effector->forceMagnitude = kKnockBackForce;
+        KnockBackBlast->SetActive(true);
+    }
+    const AudioClip* clips[3] = {CoupStickman1, CoupStickman2, CoupStickman3};
+    SoundManager::PlayOneShot(clips[Random::Range(0, 3)], 1);
+}
+
 void skinad::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* other = collision.gameObject;
     if (!other) return;
@@ -84,11 +99,9 @@ void skinad::OnCollisionEnter2D(const Collision2D& collision) {
         const std::string owner = parent ? parent->gameObject()->name() : "";
         if (owner == "Perso" && JoueurVIe) JoueurVIe->Hp -= kContactDamage;
         if (owner == "Perso 2" && JoueurVIe2) JoueurVIe2->Hp -= kContactDamage;
-        randomFrappe = Random::Range(0, 4);
-        if (randomFrappe == 2) {
-            const AudioClip* clips[3] = {CoupStickman1, CoupStickman2, CoupStickman3};
-            SoundManager::PlayOneShot(clips[Random::Range(0, 3)], 1);
-        }
+        randomFrappe = Random::Range(0, kBlowDraws);
+        if (randomFrappe == kBlowDraw)
+            for (const ContactPoint2D& contact : collision.contacts) Blow(contact.point);
     }
 }
 

@@ -1,12 +1,15 @@
 // On each body part of a Survival stickman opponent: a weapon's hit upsets the balance of the
 // torso pieces it names and, fast enough, knocks the opponent out (it goes limp, scores for the
 // player, and disappears 100 steps later); touching the player's body while it is still
-// controlled hurts the player a little; repeated touches of fighters make the part pass through
-// them for a while. When the opponent is removed its parts are reset, ready to be shown again.
+// controlled hurts the player a little, and one touch in four on average also shoves the player
+// back with the opponent's knock-back blast and a hit sound; repeated touches of fighters make the
+// part pass through them for a while. When the opponent is removed its parts are reset, ready to
+// be shown again.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace vf {
@@ -24,6 +27,9 @@ public:
     static constexpr int kPassThroughAt = 70;
     static constexpr int kTouchCount = 20;
     static constexpr int kRemoveAfterSteps = 100;
+    static constexpr int kBlowDraws = 4;  // a touch lands a blow on one draw in these
+    static constexpr int kBlowDraw = 2;
+    static constexpr float kKnockBackForce = 1000;
 
     bool Player1 = false;
     int layer = 0;
@@ -48,6 +54,7 @@ public:
     const AudioClip* CoupStickman2 = nullptr;
     const AudioClip* CoupStickman3 = nullptr;
     int randomFrappe = 0;
+    Ref<GameObject> KnockBackBlast; // a pooled blast (Blast::Build) shown where a blow lands
     float BonusScore = 0;
 
     // The opponent is still steered (not knocked out).
@@ -61,6 +68,7 @@ public:
 
 private:
     void KnockOut();
+    void Blow(Vector2 point);
     void SetControls(bool on);
 };
 

@@ -13,9 +13,11 @@
 #include "core/rig/FighterPrefab.h"
 #include "core/survival/Ai_HP.h"
 #include "core/survival/SurvivalMap.h"
+#include "core/survival/skinad.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/Camera.h"
+#include "platform/physics/PointEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Text.h"
 #include "progression/GameManager.h"
@@ -264,6 +266,28 @@ TEST_F(SurvivalMatch, TheCourseIsBuiltAndASecondPlayerIsOnTheFirstSide) {
     Start(GameMode::Survival);
     Step(10);
     EXPECT_FALSE(controller->Character2->gameObject()->activeSelf());
+}
+
+// A stickman's blows shove with the blast its parts share; pushing its own side would throw the
+// stickman about instead of the player.
+TEST_F(SurvivalMatch, EveryStickmanPartCarriesAHiddenBlastThatPushesOnlyThePlayer) {
+    Start(GameMode::Survival);
+    Step(10);
+    ASSERT_NE(SurvivalMap::Instance, nullptr);
+    const std::vector<skinad*> parts = SurvivalMap::Instance->gameObject()->GetComponentsInChildren<skinad>(true);
+    ASSERT_FALSE(parts.empty());
+    const uint32_t playerLayers = (1u << FighterPrefab::kSideLayer1) | (1u << FighterPrefab::kSecondLayer1);
+    for (skinad* part : parts) {
+        SCOPED_TRACE(part->gameObject()->name());
+        ASSERT_TRUE(part->KnockBackBlast);
+        Transform* push = part->KnockBackBlast->transform()->Find("KnockBack");
+        ASSERT_NE(push, nullptr);
+        auto* effector = push->gameObject()->GetComponent<PointEffector2D>();
+        ASSERT_NE(effector, nullptr);
+        EXPECT_EQ(effector->colliderMask, playerLayers);
+        EXPECT_FALSE(part->KnockBackBlast->activeSelf()); // shown only by a blow
+        EXPECT_EQ(part->KnockBackBlast, parts.front()->KnockBackBlast);
+    }
 }
 
 } // namespace

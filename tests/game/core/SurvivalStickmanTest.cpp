@@ -1,18 +1,26 @@
 // A Survival stickman opponent's body part: a weapon's hit stuns the torso pieces it names and,
 // faster than the impact power, knocks the opponent out once (scoring once, nothing for a beaten
-// player) and removes it 100 steps later; touching the player hurts while it is controlled; four
-// quick touches make the part pass through fighters until its counter runs down.
+// player) and removes it 100 steps later; touching the player hurts while it is controlled, and on
+// one draw in four shoves the player with the opponent's blast and a hit sound at every contact
+// point; four quick touches make the part pass through fighters until its counter runs down.
 #include <gtest/gtest.h>
 
 #include "core/control/PlayerDirection.h"
+#include "core/hits/Blast.h"
 #include "core/hits/Tags.h"
 #include "core/match/barre.h"
 #include "core/rig/Equilibre.h"
 #include "core/rig/FighterPrefab.h"
 #include "core/survival/skinad.h"
 #include "game/support/GameTestFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/PointEffector2D.h"
+#include "services/SoundManager.h"
 
 namespace vf {
 namespace {
@@ -55,10 +63,11 @@ protected:
         part->Corps1 = torso1;
         part->Corps2 = torso2;
     }
-    void Touch(GameObject* other, float speed = 0) {
+    void Touch(GameObject* other, float speed = 0, const std::vector<Vector2>& points = {}) {
         Collision2D contact;
         contact.gameObject = other;
         contact.relativeVelocity = {speed, 0};
+        for (Vector2 p : points) contact.contacts.push_back({p, {0, 1}, 0});
         part->OnCollisionEnter2D(contact);
     }
 
@@ -135,6 +144,103 @@ TEST_F(SurvivalStickman, FourQuickTouchesPassThroughFightersUntilTheCounterRunsD
     EXPECT_EQ(part->gameObject()->layer(), FighterPrefab::kPassThroughLayer);
     part->FixedUpdate();
     EXPECT_EQ(part->gameObject()->layer(), FighterPrefab::kSideLayer2);
+}
+
+// The first seed whose first whole-number draw below `below` is `wanted`.
+uint64_t SeedDrawingFirst(int wanted, int below) {
+    for (uint64_t seed = 0;; ++seed)
+        if (RandomSource(seed).Range(0, below) == wanted) return seed;
+}
+
+class SurvivalStickmanBlows : public SurvivalStickman {
+protected:
+    void SetUp() override {
+        SurvivalStickman::SetUp();
+        rt.Add(std::make_unique<AudioSystem>(std::unique_ptr<AudioDevice>(device), std::make_unique<SoundBank>()));
+        GameObject* manager = GameObject::Create("SoundManager");
+        manager->AddComponent<AudioSource>()->playOnAwake = false;
+        manager->AddComponent<SoundManager>();
+        rt.Tick(0.02f);
+        for (int i = 0; i < 3; ++i) {
+            clips[i].name = "hit" + std::to_string(i + 1);
+            clips[i].samples = {1};
+        }
+        part->CoupStickman1 = &clips[0];
+        part->CoupStickman2 = &clips[1];
+        part->CoupStickman3 = &clips[2];
+        Blast::BlastLook look; // built with the ordinary push: the blow sets its own
+        look.layer = FighterPrefab::kSideLayer2;
+        blast = Blast::Build(opponent->transform(), look);
+        part->KnockBackBlast = blast;
+        game = &Random::Current();
+        Random::SetCurrent(&source);
+    }
+    void TearDown() override { Random::SetCurrent(game); }
+    float PushForce() const {
+        return blast->transform()->Find("KnockBack")->gameObject()->GetComponent<PointEffector2D>()->forceMagnitude;
+    }
+
+    NullAudioDevice* device = new NullAudioDevice();
+    AudioClip clips[3];
+    GameObject* blast = nullptr;
+    RandomSource source;
+    RandomSource* game = nullptr;
+};
+
+TEST_F(SurvivalStickmanBlows, OnlyTheBlowDrawShovesAndSoundsAtEveryContactPoint) {
+    const std::vector<Vector2> points = {{4, 1}, {5, 2}};
+    for (int draw = 0; draw < skinad::kBlowDraws; ++draw) {
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        const uint64_t seed = SeedDrawingFirst(draw, skinad::kBlowDraws);
+        source.Seed(seed);
+        RandomSource reference(seed);
+        reference.Range(0, skinad::kBlowDraws);
+        blast->SetActive(false);
+        device->ClearPlayed();
+        bar->Hp = 1;
+
+        Touch(limb, 0, points);
+
+        EXPECT_EQ(part->randomFrappe, draw);
+        EXPECT_FLOAT_EQ(bar->Hp, 1 - skinad::kContactDamage); // every touch hurts, blow or not
+        if (draw != skinad::kBlowDraw) {
+            EXPECT_FALSE(blast->activeSelf());
+            EXPECT_TRUE(device->Played().empty());
+            continue;
+        }
+        EXPECT_TRUE(blast->activeSelf());
+        EXPECT_FLOAT_EQ(blast->transform()->position().x, points.back().x); // shown again at each point
+        EXPECT_FLOAT_EQ(blast->transform()->position().y, points.back().y);
+        EXPECT_FLOAT_EQ(PushForce(), skinad::kKnockBackForce);
+        ASSERT_EQ(device->Played().size(), points.size());
+        for (const PlayedSound& played : device->Played())
+            EXPECT_EQ(played.name, clips[reference.Range(0, 3)].name);
+    }
+}
+
+TEST_F(SurvivalStickmanBlows, NoBlowFromTheTeleportOrAKnockedOutOpponent) {
+    const uint64_t seed = SeedDrawingFirst(skinad::kBlowDraw, skinad::kBlowDraws);
+    struct Case {
+        const char* name;
+        bool knockOutFirst;
+        bool teleport;
+    };
+    for (const Case& row : {Case{"the player's teleport", false, true}, Case{"a knocked-out opponent", true, false}}) {
+        SCOPED_TRACE(row.name);
+        opponent->SetActive(false);
+        opponent->SetActive(true);
+        if (row.knockOutFirst) Touch(weapon, 30);
+        blast->SetActive(false);
+        device->ClearPlayed();
+        source.Seed(seed);
+        part->randomFrappe = -1;
+
+        Touch(row.teleport ? teleport : limb, 0, {{4, 1}});
+
+        EXPECT_EQ(part->randomFrappe, -1); // nothing drawn
+        EXPECT_FALSE(blast->activeSelf());
+        EXPECT_TRUE(device->Played().empty());
+    }
 }
 
 } // namespace
