@@ -118,11 +118,8 @@ Component* AttachRifle(GameObject* root, const WeaponMount& mount) {
     rifle->Speed = 2.5f;
     rifle->SpeedUltime = -4;
     rifle->Muzzle = ShotArt::Muzzle(root, mount, {1.22f, 0.15f}, {0, 1});
-    GameObject* lens = ShotArt::Sign(root, mount, "Scope", {0.44f, 0.32f});
-    auto* sign = lens->AddComponent<SpriteRenderer>();
+    SpriteRenderer* sign = ShotArt::SignSprite(root, mount, "Scope", {0.44f, 0.32f});
     sign->SetEllipse({0.07f, 0.13f});
-    sign->sortingLayerOrder = mount.sortingLayerOrder;
-    sign->sortingOrder = mount.sortingOrder + 1;
     rifle->gunsprite = sign;
     rifle->PowerAbility = Clip("rifle");
     rifle->PowerAbilityBigShot = Clip("big_shot");
@@ -154,15 +151,12 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     launcher->Muzzle = ShotArt::Muzzle(root, mount, {1.0f, 0.16f}, {0, -1});
     launcher->mainHing = root->GetComponent<HingeJoint2D>();
     // The loaded rocket's head at the mouth is the ready sign: gone while it reloads.
-    GameObject* loaded = ShotArt::Sign(root, mount, "Loaded", {1.02f, 0.16f});
-    auto* head = loaded->AddComponent<SpriteRenderer>();
+    SpriteRenderer* head = ShotArt::SignSprite(root, mount, "Loaded", {1.02f, 0.16f});
     head->SetPolygon(mount.playerTwo ? std::vector<Vector2>{{0, 0.11f}, {-0.2f, 0}, {0, -0.11f}}
                                      : std::vector<Vector2>{{0, 0.11f}, {0.2f, 0}, {0, -0.11f}});
     head->color = Color::White();
     head->outlineColor = {0.05f, 0.06f, 0.1f, 1};
     head->outlineWidth = 0.03f;
-    head->sortingLayerOrder = mount.sortingLayerOrder;
-    head->sortingOrder = mount.sortingOrder + 1;
     launcher->gunsprite = head;
     launcher->PowerAbility = Clip("rocket");
     launcher->PowerAbilityBigShot = Clip("rocket");

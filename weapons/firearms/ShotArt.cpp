@@ -305,4 +305,11 @@ GameObject* ShotArt::Sign(GameObject* weapon, const WeaponMount& mount, const ch
     return go;
 }
 
+SpriteRenderer* ShotArt::SignSprite(GameObject* weapon, const WeaponMount& mount, const char* name, Vector2 at) {
+    auto* sprite = Sign(weapon, mount, name, at)->AddComponent<SpriteRenderer>();
+    sprite->sortingLayerOrder = mount.sortingLayerOrder;
+    sprite->sortingOrder = mount.sortingOrder + 1;
+    return sprite;
+}
+
 } // namespace vf

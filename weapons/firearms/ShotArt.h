@@ -10,6 +10,7 @@
 namespace vf {
 
 class GameObject;
+class SpriteRenderer;
 class Transform;
 struct WeaponMount;
 
@@ -50,6 +51,8 @@ GameObject* Puff(GameObject* weapon, const WeaponMount& mount, const char* name,
                  Color color);
 // A small sprite on the weapon at `at`: a ready sign the weapon tints.
 GameObject* Sign(GameObject* weapon, const WeaponMount& mount, const char* name, Vector2 at);
+// Such a sign drawn by a sprite just above the weapon's own drawing.
+SpriteRenderer* SignSprite(GameObject* weapon, const WeaponMount& mount, const char* name, Vector2 at);
 
 } // namespace ShotArt
 } // namespace vf

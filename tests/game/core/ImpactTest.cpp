@@ -3,6 +3,8 @@
 // a simulated match.
 #include <gtest/gtest.h>
 
+#include "game/support/MatchTrace.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -119,10 +121,9 @@ protected:
     }
 };
 
-// Every physics step of a match, as the torsos' positions and the health left after it.
+// A match played with the presentation on or off, and the hits it held.
 struct StepTrace {
-    std::vector<std::array<float, 6>> steps;
-    int winner = 0;
+    test::MatchTrace trace;
     int hits = 0;
 };
 
@@ -149,18 +150,7 @@ StepTrace Play(bool presentation, uint64_t seed) {
             ++held;
         });
     }
-    int64_t seen = match.steps();
-    for (int frame = 0; frame < 60000 && !match.ended(); ++frame) {
-        match.Step();
-        if (match.steps() == seen) continue;
-        seen = match.steps();
-        GameBegin* m = GameBegin::Instance;
-        const Vector3 a = m->Character1->Corps1->transform()->position();
-        const Vector3 b = m->Character2->Corps1->transform()->position();
-        trace.steps.push_back({a.x, a.y, b.x, b.y, m->LeftHealthBar->GetComponentInChildren<barre>(true)->Hp,
-                               m->RightHealthBar->GetComponentInChildren<barre>(true)->Hp});
-    }
-    trace.winner = match.winner();
+    trace.trace = test::RecordSteps(match);
     trace.hits = held;
     if (subscription >= 0) HitImpact::Landed().Unsubscribe(subscription);
     return trace;
@@ -172,11 +162,7 @@ TEST_F(ImpactMatch, PresentationLeavesEveryPhysicsStepOfASimulatedMatchAsItWas) 
         const StepTrace plain = Play(false, seed);
         const StepTrace shown = Play(true, seed);
         ASSERT_GT(shown.hits, 0) << "the match had hits to hold";
-        ASSERT_NE(plain.winner, 0) << "the match ended";
-        EXPECT_EQ(shown.winner, plain.winner);
-        ASSERT_EQ(shown.steps.size(), plain.steps.size());
-        for (size_t i = 0; i < plain.steps.size(); ++i)
-            ASSERT_EQ(shown.steps[i], plain.steps[i]) << "step " << i;
+        test::ExpectSameSteps(plain.trace, shown.trace);
     }
 }
 
