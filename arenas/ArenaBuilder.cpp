@@ -95,7 +95,7 @@ GameObject* ArenaBuilder::Build(const ArenaLayout& layout, Transform* parent) {
 
     if (layout.ambience != AmbienceKind::None)
         root->AddComponent<ArenaAmbience>()->clip =
-            AudioSystem::Of(Runtime::Current()).Clip(ArenaAmbience::ClipName(layout.ambience));
+            AudioSystem::Named(ArenaAmbience::ClipName(layout.ambience));
     return root;
 }
 

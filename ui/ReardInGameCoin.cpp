@@ -6,7 +6,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -74,7 +73,7 @@ ReardInGameCoin::Parts ReardInGameCoin::Build(RectTransform* canvas) {
     effect->counter = counter;
     effect->coinHolder = holder;
     effect->coinSize = kCoinSize;
-    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    effect->collectClip = AudioSystem::Named("coin");
 
     auto* win = root->gameObject()->AddComponent<ReardInGameCoin>();
     win->rewardText = amount;

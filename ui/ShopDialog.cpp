@@ -5,7 +5,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -121,7 +120,7 @@ ShopDialog* ShopDialog::Build(Transform* parent) {
     effect->counter = dialog->coinText->GetComponent<RectTransform>();
     effect->coinHolder = holder;
     effect->coinSize = kCoinSize;
-    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    effect->collectClip = AudioSystem::Named("coin");
     dialog->collecting = effect;
     frame.AddSlide();
     return dialog;

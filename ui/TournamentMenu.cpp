@@ -190,7 +190,7 @@ void BuildBars(RectTransform* canvas, TournamentMenu* menu) {
     effect->counter = coinRect;
     effect->coinHolder = holder;
     effect->coinSize = kCoinSize;
-    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    effect->collectClip = AudioSystem::Named("coin");
     menu->coinCollecting = effect;
 }
 

@@ -219,7 +219,7 @@ void ImpactFlash(RectTransform* canvas) {
     image->raycastTarget = false;
     auto* impact = overlay->gameObject()->AddComponent<FightImpact>();
     impact->flash = image;
-    impact->sting = AudioSystem::Of(Runtime::Current()).Clip("thud");
+    impact->sting = AudioSystem::Named("thud");
 }
 
 // Rematch and Home under the result, over the sticks; a clear backdrop takes the touches and

@@ -28,7 +28,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -55,8 +54,6 @@ constexpr float kMineCentre = 0.3f;
 constexpr float kBombRadius = 0.5f, kBombKg = 1.5f;
 // The meteors keep this far from the outer walls.
 constexpr float kMeteorWallMargin = 4;
-
-const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
 
 GameObject* Child(GameObject* parent, const std::string& name, Vector2 local = {}) {
     GameObject* go = GameObject::Create(name, parent->transform());
@@ -105,7 +102,7 @@ GameObject* ArenaBlast(GameObject* parent, float reach, float damage, const char
     look.ballRadius = reach / static_cast<float>(kBlastGrowSteps + 1);
     look.pushRadius = reach;
     look.size = reach / kBlastReachPerSize;
-    look.sound = sound ? Clip(sound) : nullptr;
+    look.sound = sound ? AudioSystem::Named(sound) : nullptr;
     look.sortingLayerOrder = kEffectsLayer;
     GameObject* blast = Blast::Build(parent->transform(), look);
     Blast::Arm(blast, PropHarm::Health(0), PropHarm::Health(1), damage);
@@ -176,9 +173,9 @@ GameObject* Breakable(GameObject* slot, const ArenaProp& prop, int order) {
     ArenaColliders::AddPiece(go, PieceOf(PieceKind::Platform, prop.size, prop.material));
     auto* block = go->AddComponent<BlockDes>();
     block->AppBlock = Picture(go, PropArt::Block(prop.material, prop.size), ArenaSorting::kPieces, order);
-    block->CoupArme1 = Clip("block_hit1");
-    block->CoupArme2 = Clip("block_hit2");
-    block->CoupArme3 = Clip("block_hit3");
+    block->CoupArme1 = AudioSystem::Named("block_hit1");
+    block->CoupArme2 = AudioSystem::Named("block_hit2");
+    block->CoupArme3 = AudioSystem::Named("block_hit3");
     block->Block = true;
     return go;
 }
@@ -215,7 +212,7 @@ GameObject* Mine(GameObject* slot, const ArenaProp& prop, int order) {
     trap->piege->outlineWidth = 0.06f;
     trap->piege->sortingLayerOrder = ArenaSorting::kPieces;
     trap->piege->sortingOrder = order + 1;
-    trap->PowerAbility = Clip("mine_arm");
+    trap->PowerAbility = AudioSystem::Named("mine_arm");
     trap->Explose = ArenaBlast(slot, kMineBlastReach, prop.damage, "mine_blast");
     return go;
 }
@@ -245,7 +242,7 @@ GameObject* FireStatue(GameObject* slot, const ArenaProp& prop, int order) {
     jet->SetIsTrigger(true);
     auto* breath = fire->AddComponent<FireBreath>();
     breath->damage = prop.damage;
-    breath->sound = Clip("fire_breath");
+    breath->sound = AudioSystem::Named("fire_breath");
     PropArt::Flame(fire, prop.fireLengthUnits);
     fire->SetActive(false);
     dragon->Fire = fire;
@@ -263,8 +260,8 @@ GameObject* TimeBombProp(GameObject* slot, const ArenaProp& prop, int order) {
     ball->SetFriction(0.6f);
     Picture(go, PropArt::Bomb(kBombRadius), ArenaSorting::kPieces, order);
     auto* bomb = go->AddComponent<TimeBomb>();
-    bomb->PowerAbility = Clip("bomb_blast");
-    bomb->boomBeep = Clip("bomb_beep");
+    bomb->PowerAbility = AudioSystem::Named("bomb_blast");
+    bomb->boomBeep = AudioSystem::Named("bomb_beep");
 
     GameObject* fuse = Child(go, "fuse", {kBombRadius * 0.5f, kBombRadius * 1.55f});
     PropArt::FuseSparks(fuse);

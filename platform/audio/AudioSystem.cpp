@@ -12,6 +12,8 @@ AudioSystem::~AudioSystem() {
     if (device_) device_->ForgetClips();
 }
 
+const AudioClip* AudioSystem::Named(std::string_view name) { return Of(Runtime::Current()).Clip(name); }
+
 AudioSystem& AudioSystem::Of(Runtime& runtime) {
     if (auto* existing = runtime.Get<AudioSystem>()) return *existing;
     return runtime.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::make_unique<SoundBank>()));

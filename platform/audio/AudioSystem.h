@@ -25,6 +25,8 @@ public:
     SoundBank& bank() { return *bank_; }
     // A clip of the bank by name; null (with one warning) for an unknown name.
     const AudioClip* Clip(std::string_view name) const { return bank_->Get(name); }
+    // The same, in the audio of the runtime being stepped (what content built in a scene uses).
+    static const AudioClip* Named(std::string_view name);
 
 private:
     std::unique_ptr<AudioDevice> device_;

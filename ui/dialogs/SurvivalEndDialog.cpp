@@ -5,7 +5,6 @@
 #include "progression/CoinsOwed.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -80,7 +79,7 @@ SurvivalEndDialog* SurvivalEndDialog::Build(Transform* parent) {
     effect->counter = counter;
     effect->coinHolder = holder;
     effect->coinSize = kCoinSize;
-    effect->collectClip = AudioSystem::Of(Runtime::Current()).Clip("coin");
+    effect->collectClip = AudioSystem::Named("coin");
     dialog->royalCollecting = effect;
     dialog->homeButton =
         Widgets::MakeButton(frame.panel, "homeButton", "HOME", {0.5f, 0}, {-150, 44}, {240, 88}, Palette::Blue);

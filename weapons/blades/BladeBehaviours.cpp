@@ -10,7 +10,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -30,8 +29,6 @@
 namespace vf {
 namespace {
 
-const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
-
 // A part the weapon's data must have; logged when it does not.
 GameObject* Part(GameObject* root, const char* name) {
     Transform* t = root->transform()->Find(name);
@@ -50,7 +47,7 @@ float NearestX(const std::vector<Vector2>& points) {
 Component* AttachKatana(GameObject* root, const WeaponMount& mount) {
     auto* blade = root->AddComponent<katana>();
     blade->TakeSide(mount);
-    blade->PowerAbility = Clip("blade_flame");
+    blade->PowerAbility = AudioSystem::Named("blade_flame");
     blade->symboleUlt = ReadySign::Add(root, mount, {0.16f, 0});
     blade->fire = BladeArt::AddBladeFlame(root, mount, {0.3f, 0.02f}, {1.95f, 0.16f});
     return blade;
@@ -63,9 +60,9 @@ Component* AttachPlasmaBlade(GameObject* root, const WeaponMount& mount) {
     constexpr Vector2 kBladeFrom{0.34f, 0}, kBladeTo{1.9f, 0};
     auto* sabre = root->AddComponent<lightsab>();
     sabre->TakeSide(mount);
-    sabre->PowerAbility = Clip("saber_switch");
-    sabre->PowerAbilityElectric = Clip("force_lightning");
-    sabre->PowerAbilityForcePunch = Clip("force_punch");
+    sabre->PowerAbility = AudioSystem::Named("saber_switch");
+    sabre->PowerAbilityElectric = AudioSystem::Named("force_lightning");
+    sabre->PowerAbilityForcePunch = AudioSystem::Named("force_punch");
     GameObject* bladePart = Part(root, "blade");
     if (auto* capsule = bladePart ? bladePart->GetComponent<CapsuleCollider2D>() : nullptr) {
         sabre->blade = capsule;
@@ -88,7 +85,7 @@ Component* AttachPlasmaBlade(GameObject* root, const WeaponMount& mount) {
 Component* AttachSaw(GameObject* root, const WeaponMount& mount) {
     auto* saw = root->AddComponent<SCi>();
     saw->TakeSide(mount);
-    saw->PowerAbility = Clip("saw_stretch");
+    saw->PowerAbility = AudioSystem::Named("saw_stretch");
     if (mount.character && mount.character->Bras2) saw->Bras = mount.character->Bras2->GetComponent<Rigidbody2D>();
     if (GameObject* blade = Part(root, "blade")) {
         saw->parts.push_back(blade->transform());
@@ -101,7 +98,7 @@ Component* AttachSaw(GameObject* root, const WeaponMount& mount) {
 Component* AttachSpear(GameObject* root, const WeaponMount& mount) {
     auto* spear = root->AddComponent<Lance>();
     spear->TakeSide(mount);
-    spear->PowerAbility = Clip("spear_stroke");
+    spear->PowerAbility = AudioSystem::Named("spear_stroke");
     if (GameObject* head = Part(root, "head")) {
         spear->JointManche = head->transform();
         BladeArt::AddHeadSocket(head, mount, {0.8f, 0}, {1.74f, 0});
@@ -118,7 +115,7 @@ Component* AttachKnife(GameObject* root, const WeaponMount& mount) {
     constexpr int kShoveSteps = 6;
     auto* knife = root->AddComponent<Knife>();
     knife->TakeSide(mount);
-    knife->PowerAbility = Clip("knife_slash");
+    knife->PowerAbility = AudioSystem::Named("knife_slash");
     knife->SliceKnife = BladeArt::AddThrownCopy(root, mount, kThrownMass, kThrownLifeSteps);
     knife->TraceKnife = BladeArt::AddSlashTrace(mount, kTraceUnit);
     knife->KnockBack = SkillArt::AddKnockBack(root, mount, {0.45f, 0}, Knife::kKnockBackRadius);
@@ -132,7 +129,7 @@ Component* AttachScythe(GameObject* root, const WeaponMount& mount) {
     constexpr float kCircleUnit = 0.2f; // the circle's radius 15 is 3 world units
     auto* scythe = root->AddComponent<Faux>();
     scythe->TakeSide(mount);
-    scythe->PowerAbility = Clip("ghost");
+    scythe->PowerAbility = AudioSystem::Named("ghost");
     scythe->ObjectEnvoi = BladeArt::AddReapingCircle(root, mount, kCircleUnit);
     if (mount.character) scythe->PlayerParent = mount.character->gameObject();
     scythe->weaponHolder = mount.holder;

@@ -12,7 +12,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -40,8 +39,6 @@ constexpr Color kPortalOrange{1.0f, 0.55f, 0.1f, 1};
 constexpr float kHeldAngularDrag = 8;
 // Steps a portal stays open where its shot landed.
 constexpr int kPortalSteps = 300;
-
-const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
 
 Color SideGlow(const WeaponMount& mount) { return mount.playerTwo ? Color{1.0f, 0.3f, 0.2f, 1} : Color{0.2f, 0.8f, 1.0f, 1}; }
 
@@ -93,8 +90,8 @@ Component* AttachPistol(GameObject* root, const WeaponMount& mount) {
     gun->Speed = 1.5f;
     gun->Muzzle = ShotArt::Muzzle(root, mount, {0.86f, 0.2f}, {0, 1});
     gun->gunsprite = PartSprite(root, "slide");
-    gun->PowerAbility = Clip("shot");
-    gun->PowerAbilityBigShot = Clip("big_shot");
+    gun->PowerAbility = AudioSystem::Named("shot");
+    gun->PowerAbilityBigShot = AudioSystem::Named("big_shot");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body body;
     for (int i = 0; i < 4; ++i) {
@@ -121,8 +118,8 @@ Component* AttachRifle(GameObject* root, const WeaponMount& mount) {
     SpriteRenderer* sign = ShotArt::SignSprite(root, mount, "Scope", {0.44f, 0.32f});
     sign->SetEllipse({0.07f, 0.13f});
     rifle->gunsprite = sign;
-    rifle->PowerAbility = Clip("rifle");
-    rifle->PowerAbilityBigShot = Clip("big_shot");
+    rifle->PowerAbility = AudioSystem::Named("rifle");
+    rifle->PowerAbilityBigShot = AudioSystem::Named("big_shot");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body round;
     round.gravityScale = 0.05f;
@@ -137,7 +134,7 @@ Component* AttachRifle(GameObject* root, const WeaponMount& mount) {
     heavy.lifeSteps = 100;
     // It leaves turned round (its launch is negative), so its look points along its own -y.
     GameObject* slug = ShotArt::Bullet(pool, mount, "HeavyRound", {0, -1}, 0.55f, 0.08f, SideGlow(mount), heavy);
-    slug->AddComponent<rebondLaser>()->ColisionSound = Clip("ricochet");
+    slug->AddComponent<rebondLaser>()->ColisionSound = AudioSystem::Named("ricochet");
     rifle->SuperBullet = Hurting(slug);
     return rifle;
 }
@@ -158,8 +155,8 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     head->outlineColor = {0.05f, 0.06f, 0.1f, 1};
     head->outlineWidth = 0.03f;
     launcher->gunsprite = head;
-    launcher->PowerAbility = Clip("rocket");
-    launcher->PowerAbilityBigShot = Clip("rocket");
+    launcher->PowerAbility = AudioSystem::Named("rocket");
+    launcher->PowerAbilityBigShot = AudioSystem::Named("rocket");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body small;
     small.mass = 0.1f;
@@ -175,7 +172,7 @@ Component* AttachBazooka(GameObject* root, const WeaponMount& mount) {
     GameObject* rocket = ShotArt::Rocket(pool, mount, "BigRocket", 0.7f, big);
     auto* flight = rocket->AddComponent<arrow>();
     flight->angleRot = -90; // its nose is its -y
-    flight->shootExplosion = launcher->SuperBlast = WeaponBlast(pool, mount, 1.2f, Clip("explosion"));
+    flight->shootExplosion = launcher->SuperBlast = WeaponBlast(pool, mount, 1.2f, AudioSystem::Named("explosion"));
     launcher->SuperBullet = Hurting(rocket);
     launcher->SuperShootParticle = ShotArt::Puff(root, mount, "BackBlast", {-0.66f, 0.16f}, {-1, 0}, kSmoke);
     return launcher;
@@ -209,8 +206,8 @@ Component* AttachBow(GameObject* root, const WeaponMount& mount) {
     line->sortingLayerOrder = mount.sortingLayerOrder;
     line->sortingOrder = mount.sortingOrder + 1;
     bow->Fil = line;
-    bow->PowerAbility = Clip("bow");
-    bow->PowerAbilityDash = Clip("whoosh");
+    bow->PowerAbility = AudioSystem::Named("bow");
+    bow->PowerAbilityDash = AudioSystem::Named("whoosh");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body body;
     body.mass = 0.06f;
@@ -233,7 +230,7 @@ Component* AttachGrenadeLauncher(GameObject* root, const WeaponMount& mount) {
     launcher->Speed = 4;
     launcher->Muzzle = ShotArt::Muzzle(root, mount, {1.13f, 0.18f}, {1, 0});
     launcher->gunsprite = PartSprite(root, "launcher");
-    launcher->PowerAbility = Clip("launch");
+    launcher->PowerAbility = AudioSystem::Named("launch");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body body;
     body.mass = 0.3f;
@@ -243,7 +240,7 @@ Component* AttachGrenadeLauncher(GameObject* root, const WeaponMount& mount) {
     for (int i = 0; i < 3; ++i) {
         GameObject* shot = ShotArt::Bomb(pool, mount, body);
         auto* fuse = shot->AddComponent<BombExplosion>();
-        fuse->PowerAbilityEXPLOSE = Clip("explosion");
+        fuse->PowerAbilityEXPLOSE = AudioSystem::Named("explosion");
         fuse->Explosion = WeaponBlast(pool, mount, 1.3f, nullptr);
         launcher->SuperBullet.push_back(shot);
         launcher->Blasts.push_back(fuse->Explosion);
@@ -257,8 +254,8 @@ Component* AttachPortalGun(GameObject* root, const WeaponMount& mount) {
     gun->maniment = 60;
     gun->Speed = 1.5f;
     gun->Muzzle = ShotArt::Muzzle(root, mount, {1.13f, 0.15f}, {-1, 0});
-    gun->PowerAbility1 = Clip("portal1");
-    gun->PowerAbility2 = Clip("portal2");
+    gun->PowerAbility1 = AudioSystem::Named("portal1");
+    gun->PowerAbility2 = AudioSystem::Named("portal2");
     Transform* pool = ShotArt::Pool(root, mount)->transform();
     ShotArt::Body body;
     body.gravityScale = 0;

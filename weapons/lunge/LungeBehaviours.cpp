@@ -9,7 +9,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -27,8 +26,6 @@
 namespace vf {
 namespace {
 
-const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
-
 // A part the weapon's data must have; logged when it does not.
 GameObject* Part(GameObject* root, const char* name) {
     Transform* t = root->transform()->Find(name);
@@ -43,7 +40,7 @@ Component* AttachAxe(GameObject* root, const WeaponMount& mount) {
     constexpr int kRockLifeSteps = 400;
     auto* axe = root->AddComponent<Hache>();
     axe->TakeSide(mount);
-    axe->PowerAbility = Clip("rock_rise");
+    axe->PowerAbility = AudioSystem::Named("rock_rise");
     axe->Bras = BodyOf(mount.character->Bras2);
     axe->Corps = mount.character->rib;
     axe->symboleUlt = ReadySign::Add(root, mount, {0.2f, 0}, 0.075f);
@@ -57,8 +54,8 @@ Component* AttachAxe(GameObject* root, const WeaponMount& mount) {
 Component* AttachShield(GameObject* root, const WeaponMount& mount) {
     auto* shield = root->AddComponent<Bouclier>();
     shield->TakeSide(mount);
-    shield->PowerAbility = Clip("shield_bash");
-    shield->ShockWave = Clip("shock_wave");
+    shield->PowerAbility = AudioSystem::Named("shield_bash");
+    shield->ShockWave = AudioSystem::Named("shock_wave");
     shield->Bras = BodyOf(mount.character->Bras2);
     shield->avantBras = BodyOf(mount.character->main2);
     shield->Corps = mount.character->rib;
@@ -80,8 +77,8 @@ Component* AttachBoot(GameObject* root, const WeaponMount& mount) {
     boot->rb = BodyOf(root);
     boot->vite = mount.character->Cuisse1 ? mount.character->Cuisse1->GetComponent<Jambe>() : nullptr;
     boot->vite2 = mount.character->Cuisse2 ? mount.character->Cuisse2->GetComponent<Jambe>() : nullptr;
-    boot->PowerAbility = Clip("boot_kick");
-    boot->PowerAbilityExplosion = Clip("boot_blast");
+    boot->PowerAbility = AudioSystem::Named("boot_kick");
+    boot->PowerAbilityExplosion = AudioSystem::Named("boot_blast");
     boot->YOYO = LungeArt::AddTrail(root, mount, {0.45f, -0.6f});
     boot->TrailYOYO = boot->YOYO->GetComponent<ParticleSystem>();
     boot->ExplosionYoyo = LungeArt::AddBlast(root, mount, Boot::kKnockBackRadius);
@@ -99,7 +96,7 @@ Component* AttachGloves(GameObject* root, const WeaponMount& mount) {
     gloves->PlayerOneOrTwo = mount.playerTwo;
     gloves->DirPlayer = mount.character->playerDirection;
     gloves->Directionplayer = mount.character->playerDirection;
-    gloves->PowerAbility = Clip("rocket_fists");
+    gloves->PowerAbility = AudioSystem::Named("rocket_fists");
     gloves->PunchJet1 = LungeArt::AddFist(root, mount, kFistLifeSteps);
     gloves->PunchJet2 = LungeArt::AddFist(root, mount, kFistLifeSteps);
     Rigidbody2D* otherHand = BodyOf(mount.character->main1);

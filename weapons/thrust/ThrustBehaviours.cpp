@@ -5,7 +5,6 @@
 #include "core/rig/WeaponMount.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -20,8 +19,6 @@ namespace {
 // cover the hand three orders above).
 constexpr int kOverWeaponOrder = 5;
 
-const AudioClip* Clip(const char* name) { return AudioSystem::Of(Runtime::Current()).Clip(name); }
-
 // The sword: a gauge along the blade's fuller, the flame out of the pommel.
 Component* AttachSword(GameObject* root, const WeaponMount& mount) {
     auto* sword = root->AddComponent<Sword>();
@@ -30,7 +27,7 @@ Component* AttachSword(GameObject* root, const WeaponMount& mount) {
     sword->DirPlayer = mount.character->playerDirection;
     sword->Jambe1 = mount.character->Cuisse1;
     sword->Jambe2 = mount.character->Cuisse2;
-    sword->PowerAbility = Clip("thrust");
+    sword->PowerAbility = AudioSystem::Named("thrust");
     SkillArt::GaugeLook gauge;
     gauge.from = {0.34f, 0};
     gauge.length = 1.08f;
@@ -54,7 +51,7 @@ Component* AttachHammer(GameObject* root, const WeaponMount& mount) {
     hammer->DirPlayer = mount.character->playerDirection;
     hammer->Jambe1 = mount.character->Cuisse1;
     hammer->Jambe2 = mount.character->Cuisse2;
-    hammer->PowerAbility = Clip("swing");
+    hammer->PowerAbility = AudioSystem::Named("swing");
     SkillArt::GaugeLook gauge;
     gauge.from = {0.26f, 0};
     gauge.length = 1.0f;
